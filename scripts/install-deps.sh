@@ -7,9 +7,27 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libespeak-ng-dev espeak-ng-data libsoxr-dev libsonic-dev
+  libhtsengine-dev hts-voice-nitech-jp-atr503-m001
   libasound2-dev alsa-utils
   sox espeak-ng python3
 )
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+
+# The HTS voice is in Debian's contrib area, which a Debian 12 machine does not
+# enable by default; a sources file of our own adds it (Ubuntu has the voice in
+# universe).
+contrib=/etc/apt/sources.list.d/yomiage-contrib.sources
+added_contrib=0
+if grep -qs '^VERSION_CODENAME=bookworm' /etc/os-release && [ ! -e "$contrib" ] &&
+   ! grep -rqsE '^(Components:|deb ).*\bcontrib\b' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  echo "Enabling Debian's contrib area in $contrib"
+  printf '%s\n' 'Types: deb' 'URIs: http://deb.debian.org/debian' \
+    'Suites: bookworm bookworm-updates' 'Components: contrib' \
+    'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' | $sudo tee "$contrib" >/dev/null
+  added_contrib=1
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -17,10 +35,9 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+[ ${#missing[@]} -eq 0 ] && [ $added_contrib -eq 0 ] && exit 0
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
 echo "Installing: ${missing[*]}"
 $sudo apt-get update -q
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
