@@ -105,4 +105,130 @@ double MedianPitch(const std::vector<std::int16_t>& samples) {
   return pitches[pitches.size() / 2];
 }
 
+namespace {
+
+// The pitch track follows the default (male) voice and its questions: 60 to
+// 260 Hz.
+constexpr int kRate = 8000;
+constexpr std::size_t kHop = 80;      // 10 ms
+constexpr std::size_t kWindow = 240;  // 30 ms
+constexpr int kShortestLag = kRate / 260;
+constexpr int kLongestLag = kRate / 60;
+constexpr double kQuiet = 0.05;  // of the loudest window
+constexpr double kFarFromMedian = 8.0;  // half-tones
+
+// The samples with room behind the last window for the longest lag.
+std::vector<std::int16_t> Padded(const std::vector<std::int16_t>& samples) {
+  std::vector<std::int16_t> padded = samples;
+  padded.resize(samples.size() + kWindow + kLongestLag, 0);
+  return padded;
+}
+
+// The loudness of every window that starts within the samples.
+std::vector<double> Loudnesses(const std::vector<std::int16_t>& padded) {
+  std::vector<double> loudness;
+  for (std::size_t start = 0; start + kWindow + kLongestLag < padded.size(); start += kHop) {
+    loudness.push_back(Loudness({padded.begin() + start, padded.begin() + start + kWindow}));
+  }
+  return loudness;
+}
+
+// The pitch of one window: the shortest lag whose correlation comes close to
+// the best one (its multiples correlate as well), or 0 when nothing repeats
+// or the best lag lies at the edge of the range (hiss, not a voice).
+double WindowPitch(const std::vector<std::int16_t>& padded, std::size_t start) {
+  std::vector<double> correlation(kLongestLag + 1, 0.0);
+  for (int lag = kShortestLag; lag <= kLongestLag; ++lag) {
+    double product = 0, energyA = 0, energyB = 0;
+    for (std::size_t i = start; i < start + kWindow; ++i) {
+      const double a = padded[i], b = padded[i + lag];
+      product += a * b;
+      energyA += a * a;
+      energyB += b * b;
+    }
+    correlation[lag] = product / std::sqrt(energyA * energyB + 1.0);
+  }
+  const double best = *std::max_element(correlation.begin() + kShortestLag, correlation.end());
+  if (best < 0.5) return 0.0;
+  int period = kShortestLag;
+  while (correlation[period] < 0.9 * best) ++period;
+  while (period < kLongestLag && correlation[period + 1] > correlation[period]) ++period;
+  if (period <= kShortestLag + 1) return 0.0;
+  return static_cast<double>(kRate) / period;
+}
+
+double HalfTones(double hertz) { return 12.0 * std::log2(hertz / 100.0); }
+
+// A stretch with fewer voiced frames than this counts as unvoiced: a frame or
+// two of hiss can look periodic.
+constexpr std::size_t kFewestVoiced = 3;
+constexpr std::size_t kLastFrames = 5;
+
+double MedianHalfTones(std::vector<double> pitches) {
+  std::erase(pitches, 0.0);
+  if (pitches.size() < kFewestVoiced) return kNoPitch;
+  std::nth_element(pitches.begin(), pitches.begin() + pitches.size() / 2, pitches.end());
+  return HalfTones(pitches[pitches.size() / 2]);
+}
+
+std::vector<double> TrackOfPadded(const std::vector<std::int16_t>& padded, const std::vector<double>& loudness) {
+  const double loudest = loudness.empty() ? 0.0 : *std::max_element(loudness.begin(), loudness.end());
+  std::vector<double> track;
+  for (std::size_t frame = 0; frame < loudness.size(); ++frame) {
+    // Quiet stretches (closures, pauses) count as unvoiced.
+    track.push_back(loudness[frame] < loudest * kQuiet ? 0.0 : WindowPitch(padded, frame * kHop));
+  }
+  // A frame far from the voice's own median is a burst or hiss taken for
+  // a period, or a multiple of the period.
+  std::vector<double> voiced;
+  std::copy_if(track.begin(), track.end(), std::back_inserter(voiced), [](double p) { return p > 0; });
+  if (voiced.empty()) return track;
+  std::nth_element(voiced.begin(), voiced.begin() + voiced.size() / 2, voiced.end());
+  const double median = voiced[voiced.size() / 2];
+  for (double& pitch : track) {
+    if (pitch > 0 && std::abs(HalfTones(pitch) - HalfTones(median)) > kFarFromMedian) pitch = 0.0;
+  }
+  return track;
+}
+
+}  // namespace
+
+std::vector<double> PitchTrack(const std::vector<std::int16_t>& samples) {
+  const std::vector<std::int16_t> padded = Padded(samples);
+  return TrackOfPadded(padded, Loudnesses(padded));
+}
+
+PitchEnds PitchEndsOf(const std::vector<std::int16_t>& samples) {
+  const std::vector<std::int16_t> padded = Padded(samples);
+  const std::vector<double> loudness = Loudnesses(padded);
+  // The word's sound: from its first to its last frame that is not quiet,
+  // voiced or not.
+  const double loudest = loudness.empty() ? 0.0 : *std::max_element(loudness.begin(), loudness.end());
+  const auto isLoud = [loudest](double frame) { return frame >= loudest * kQuiet; };
+  const auto first = std::find_if(loudness.begin(), loudness.end(), isLoud);
+  PitchEnds ends;
+  if (first == loudness.end()) return ends;
+  const auto last = std::find_if(loudness.rbegin(), loudness.rend(), isLoud).base();
+  const std::size_t from = first - loudness.begin(), to = last - loudness.begin();
+
+  const std::vector<double> track = TrackOfPadded(padded, loudness);
+  std::vector<double> voiced;
+  std::copy_if(track.begin(), track.end(), std::back_inserter(voiced), [](double p) { return p > 0; });
+  ends.voicedFrames = static_cast<int>(voiced.size());
+  if (voiced.empty()) return ends;
+  std::sort(voiced.begin(), voiced.end());
+  ends.peak = HalfTones(voiced[voiced.size() * 9 / 10]);
+  const std::size_t third = std::max<std::size_t>((to - from) / 3, 1);
+  ends.start = MedianHalfTones({track.begin() + from, track.begin() + from + third});
+  ends.end = MedianHalfTones({track.begin() + to - third, track.begin() + to});
+  if (ends.end != kNoPitch) {
+    std::vector<double> lastVoiced;
+    for (auto frame = track.rbegin(); frame != track.rend() && lastVoiced.size() < kLastFrames; ++frame) {
+      if (*frame > 0) lastVoiced.push_back(*frame);
+    }
+    ends.last = MedianHalfTones(lastVoiced);
+  }
+  return ends;
+}
+
 }  // namespace enginetest

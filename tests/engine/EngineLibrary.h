@@ -49,4 +49,24 @@ double Loudness(const std::vector<std::int16_t>& samples);
 // autocorrelation at 8000 samples per second; 0 when nothing is voiced.
 double MedianPitch(const std::vector<std::int16_t>& samples);
 
+// The fundamental frequency (Hz) of every 10 ms of the samples (8000 a
+// second), from 30 ms windows by autocorrelation, between 60 and 260 Hz (the
+// default voice); 0 where the sound is quiet or not voiced.
+std::vector<double> PitchTrack(const std::vector<std::int16_t>& samples);
+
+// Where the pitch of a word starts and ends, in half-tones above 100 Hz: the
+// median of the voiced frames in the first and the last third of its sound.
+// A third without voiced frames counts as low (kNoPitch). The peak is the
+// highest pitch but for a tenth of the voiced frames; the last is the pitch
+// of the last few voiced frames, where the final third has any.
+inline constexpr double kNoPitch = -100.0;
+struct PitchEnds {
+  double start = kNoPitch;
+  double end = kNoPitch;
+  double peak = kNoPitch;
+  double last = kNoPitch;
+  int voicedFrames = 0;
+};
+PitchEnds PitchEndsOf(const std::vector<std::int16_t>& samples);
+
 }  // namespace enginetest

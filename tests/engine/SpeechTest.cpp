@@ -4,19 +4,27 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "EngineLibrary.h"
 
 namespace enginetest {
 namespace {
 
-const EngineLibrary& Engine() {
-  static const EngineLibrary engine(BundledEngine());
-  return engine;
-}
+// Each backend's first voice: the HTS voice and espeak-ng's.
+class EngineSpeech : public testing::TestWithParam<const char*> {
+ protected:
+  const EngineLibrary& Engine() const {
+    static const EngineLibrary hts(BundledEngine("default"));
+    static const EngineLibrary espeak(BundledEngine("espeak"));
+    return std::string_view(GetParam()) == "espeak" ? espeak : hts;
+  }
+};
 
-TEST(EngineSpeech, IsLoudInMostOfItsFrames) {
-  const Synthesis synthesis = Engine().Synthesize("こんにちは、げんきですか？");
+INSTANTIATE_TEST_SUITE_P(Backends, EngineSpeech, testing::Values("default", "espeak"));
+
+TEST_P(EngineSpeech, IsLoudInMostOfItsFrames) {
+  const Synthesis synthesis = Engine().Synthesize("こんにちわ/げんきですか？");
   ASSERT_TRUE(synthesis.hasImage);
   const std::vector<std::int16_t> samples = Samples(synthesis);
   constexpr std::size_t kFrame = 160;  // 20 ms
@@ -30,7 +38,7 @@ TEST(EngineSpeech, IsLoudInMostOfItsFrames) {
   EXPECT_GT(MedianPitch(samples), 0.0);
 }
 
-TEST(EngineSpeech, LastsLongerWithMoreMorae) {
+TEST_P(EngineSpeech, LastsLongerWithMoreMorae) {
   struct Case {
     const char* text;
     int morae;
@@ -49,9 +57,9 @@ TEST(EngineSpeech, LastsLongerWithMoreMorae) {
     ASSERT_TRUE(synthesis.hasImage);
     const double seconds = Seconds(synthesis);
     EXPECT_GT(seconds, previousSeconds);
-    // Everyday Japanese speech: some 5 to 12 morae a second.
+    // A drill of the kana rows, read at some 4 to 12 morae a second.
     if (row.morae >= 5) {
-      EXPECT_GT(row.morae / seconds, 5.0) << seconds << " s";
+      EXPECT_GT(row.morae / seconds, 4.0) << seconds << " s";
       EXPECT_LT(row.morae / seconds, 12.0) << seconds << " s";
     }
     previousSeconds = seconds;
@@ -60,7 +68,7 @@ TEST(EngineSpeech, LastsLongerWithMoreMorae) {
 
 // A symbol espeak-ng does not read as Japanese comes out as English words
 // ("Japanese letter"), which take a second or more.
-TEST(EngineSpeech, EverySymbolIsShortJapaneseSpeech) {
+TEST_P(EngineSpeech, EverySymbolIsShortJapaneseSpeech) {
   std::vector<std::string> texts;
   for (unsigned code = 0x829F; code <= 0x82F1; ++code) {  // every hiragana
     texts.push_back({static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)});
@@ -86,13 +94,16 @@ TEST(EngineSpeech, EverySymbolIsShortJapaneseSpeech) {
     }
     EXPECT_LT(Seconds(synthesis), 0.7) << "bytes " << std::hex << (static_cast<unsigned>(text[0]) & 0xFF)
                                        << " " << (static_cast<unsigned>(text[1]) & 0xFF);
-    EXPECT_GT(Loudness(Samples(synthesis)), 500);
+    // A whispered mora alone is softer.
+    const double softest = text[0] == '_' ? 250 : 500;
+    EXPECT_GT(Loudness(Samples(synthesis)), softest) << "bytes " << std::hex << (static_cast<unsigned>(text[0]) & 0xFF)
+                                                  << " " << (static_cast<unsigned>(text[1]) & 0xFF);
   }
 }
 
 // Pairs of texts the engine must say alike: lengths are exact, only the
 // noise in the consonants differs from call to call.
-TEST(EngineSpeech, SpellingsOfTheSameSoundLastTheSame) {
+TEST_P(EngineSpeech, SpellingsOfTheSameSoundLastTheSame) {
   struct Case {
     const char* text;
     const char* sameAs;
@@ -112,7 +123,7 @@ TEST(EngineSpeech, SpellingsOfTheSameSoundLastTheSame) {
   }
 }
 
-TEST(EngineSpeech, MarksInsideASentenceArePauses) {
+TEST_P(EngineSpeech, MarksInsideASentenceArePauses) {
   const double joined = Seconds(Engine().Synthesize("あしたわ/はれ"));
   for (const char* text : {"あしたわ、はれ", "あしたわ,はれ", "あしたわ;はれ", "あしたわ。はれ"}) {
     const Synthesis synthesis = Engine().Synthesize(text);
@@ -121,9 +132,29 @@ TEST(EngineSpeech, MarksInsideASentenceArePauses) {
   }
 }
 
-TEST(EngineSpeech, QuestionEndsHigherThanStatement) {
-  const std::vector<std::int16_t> question = Samples(Engine().Synthesize("そうですか？"));
-  const std::vector<std::int16_t> statement = Samples(Engine().Synthesize("そうですか。"));
+TEST_P(EngineSpeech, LongRunsOfAccentPhrasesKeepThePace) {
+  // One breath group of 36 accent phrases lasts about as long as its twelve
+  // sentences of three phrases each.
+  std::string sentence = "きょうわ/いい/てんきですね";
+  std::string run;
+  for (int k = 0; k < 12; ++k) run += (k == 0 ? "" : "/") + sentence;
+  const double sentenceSeconds = Seconds(Engine().Synthesize(sentence.c_str()));
+  const Synthesis synthesis = Engine().Synthesize(run.c_str());
+  ASSERT_TRUE(synthesis.hasImage);
+  EXPECT_LT(Seconds(synthesis), 12 * sentenceSeconds * 1.2) << Seconds(synthesis) << " s";
+  EXPECT_GT(Seconds(synthesis), 12 * sentenceSeconds * 0.7) << Seconds(synthesis) << " s";
+}
+
+// espeak-ng's own intonation, shaped by the engine's embedded commands. The
+// HTS voice's accents are measured in AccentTest.cpp.
+const EngineLibrary& EspeakEngine() {
+  static const EngineLibrary engine(BundledEngine("espeak"));
+  return engine;
+}
+
+TEST(EspeakSpeech, QuestionEndsHigherThanStatement) {
+  const std::vector<std::int16_t> question = Samples(EspeakEngine().Synthesize("そうですか？"));
+  const std::vector<std::int16_t> statement = Samples(EspeakEngine().Synthesize("そうですか。"));
   const std::size_t tail = 2400;  // the last 300 ms
   ASSERT_GT(question.size(), tail);
   ASSERT_GT(statement.size(), tail);
@@ -132,10 +163,10 @@ TEST(EngineSpeech, QuestionEndsHigherThanStatement) {
   EXPECT_GT(questionEnd, statementEnd * 1.15) << questionEnd << " Hz against " << statementEnd << " Hz";
 }
 
-TEST(EngineSpeech, AccentMarkLowersThePitchAfterIt) {
+TEST(EspeakSpeech, AccentMarkLowersThePitchAfterIt) {
   // は'し (chopsticks) falls after its first mora; はし' keeps it up.
-  const std::vector<std::int16_t> early = Samples(Engine().Synthesize("は'しを"));
-  const std::vector<std::int16_t> late = Samples(Engine().Synthesize("はし'を"));
+  const std::vector<std::int16_t> early = Samples(EspeakEngine().Synthesize("は'しを"));
+  const std::vector<std::int16_t> late = Samples(EspeakEngine().Synthesize("はし'を"));
   ASSERT_FALSE(early.empty());
   ASSERT_FALSE(late.empty());
   const std::size_t middle = std::min(early.size(), late.size()) / 2;

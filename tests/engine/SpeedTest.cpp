@@ -9,11 +9,29 @@
 namespace enginetest {
 namespace {
 
-TEST(EngineSpeed, LengthFollowsTheSpeed) {
-  const EngineLibrary engine(BundledEngine());
+// The HTS voice follows the speed within 3 %; espeak-ng's voice, whose own
+// rate is time-scaled to length, within 10 %.
+struct VoiceTolerance {
+  const char* voice;
+  double tolerance;
+};
+
+void PrintTo(const VoiceTolerance& row, std::ostream* out) { *out << row.voice; }
+
+class EngineSpeed : public testing::TestWithParam<VoiceTolerance> {};
+
+INSTANTIATE_TEST_SUITE_P(Backends, EngineSpeed,
+                         testing::Values(VoiceTolerance{"default", 0.03}, VoiceTolerance{"espeak", 0.10}),
+                         [](const testing::TestParamInfo<VoiceTolerance>& info) {
+                           return std::string(info.param.voice);
+                         });
+
+TEST_P(EngineSpeed, LengthFollowsTheSpeed) {
+  const EngineLibrary engine(BundledEngine(GetParam().voice));
   const char* sentences[] = {
       "むかしむかし、あるところに、おじいさんと/おばあさんが/すんでいました。",
       "わたしわ/まいにち/がっこうえ/いきます",
+      "そうで_すか？ほんとーに/し'らなかった。",
   };
   for (const char* sentence : sentences) {
     const double normal = Seconds(engine.Synthesize(sentence, 100));
@@ -23,13 +41,13 @@ TEST(EngineSpeed, LengthFollowsTheSpeed) {
       ASSERT_TRUE(synthesis.hasImage);
       const double ratio = Seconds(synthesis) / normal;
       const double wanted = 100.0 / speed;
-      EXPECT_NEAR(ratio, wanted, wanted * 0.10) << "speed " << speed;
+      EXPECT_NEAR(ratio, wanted, wanted * GetParam().tolerance) << "speed " << speed;
     }
   }
 }
 
-TEST(EngineSpeed, SpeedsOutsideTheRangeAreHeldToIt) {
-  const EngineLibrary engine(BundledEngine());
+TEST_P(EngineSpeed, SpeedsOutsideTheRangeAreHeldToIt) {
+  const EngineLibrary engine(BundledEngine(GetParam().voice));
   const char* sentence = "おはよう/ございます";
   struct Case {
     int speed;

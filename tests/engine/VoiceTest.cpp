@@ -2,6 +2,7 @@
 // and go, one after another or side by side, and each speaks with its own.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -21,14 +22,36 @@ double PitchOf(const std::filesystem::path& engineFile) {
   return MedianPitch(Samples(synthesis));
 }
 
-TEST(EngineVoices, EachVoiceFolderHasItsOwnPitch) {
+double HalfTonesBetween(double higher, double lower) { return 12.0 * std::log2(higher / lower); }
+
+TEST(EngineVoices, EachHtsVoiceFolderHasItsOwnPitch) {
   // Loaded one after another, each copy unloaded before the next comes.
   std::map<std::string, double> pitch;
   for (const char* voice : {"default", "f1", "f2", "m1", "m2"}) pitch[voice] = PitchOf(BundledEngine(voice));
 
+  // Male voices speak below 180 Hz, female ones above.
+  for (const char* male : {"default", "m1", "m2"}) EXPECT_LT(pitch[male], 180.0) << male;
+  for (const char* female : {"f1", "f2"}) EXPECT_GT(pitch[female], 180.0) << female;
+  // Any two voices lie at least two half-tones apart.
+  for (const auto& [voice, hertz] : pitch) {
+    for (const auto& [other, otherHertz] : pitch) {
+      if (voice < other) {
+        EXPECT_GE(HalfTonesBetween(std::max(hertz, otherHertz), std::min(hertz, otherHertz)), 2.0)
+            << voice << " " << hertz << " Hz, " << other << " " << otherHertz << " Hz";
+      }
+    }
+  }
+}
+
+TEST(EngineVoices, EachEspeakVoiceFolderHasItsOwnPitch) {
+  std::map<std::string, double> pitch;
+  for (const char* voice : {"espeak", "espeak-f1", "espeak-f2", "espeak-m1", "espeak-m2"}) {
+    pitch[voice] = PitchOf(BundledEngine(voice));
+  }
+
   // Female voices speak above 140 Hz, male ones below 120 Hz.
-  for (const char* female : {"default", "f1", "f2"}) EXPECT_GT(pitch[female], 140.0) << female;
-  for (const char* male : {"m1", "m2"}) EXPECT_LT(pitch[male], 120.0) << male;
+  for (const char* female : {"espeak", "espeak-f1", "espeak-f2"}) EXPECT_GT(pitch[female], 140.0) << female;
+  for (const char* male : {"espeak-m1", "espeak-m2"}) EXPECT_LT(pitch[male], 120.0) << male;
   // Any two voices lie at least 12 % apart.
   for (const auto& [voice, hertz] : pitch) {
     for (const auto& [other, otherHertz] : pitch) {
@@ -58,18 +81,22 @@ TEST(EngineVoices, UnknownFolderGetsTheDefaultVoice) {
 }
 
 TEST(EngineVoices, CopiesLoadedSideBySideKeepTheirVoices) {
-  const EngineLibrary female(BundledEngine("default"));
-  const EngineLibrary male(BundledEngine("m1"));
-  for (int round = 0; round < 3; ++round) {
-    const double femalePitch = MedianPitch(Samples(female.Synthesize(kSentence)));
-    const double malePitch = MedianPitch(Samples(male.Synthesize(kSentence)));
-    EXPECT_GT(femalePitch, malePitch * 1.4) << "round " << round;
+  // Two HTS voices, and an espeak-ng voice beside an HTS one, as a dialogue
+  // script has them.
+  for (const auto& [higher, lower] : {std::pair{"f2", "m2"}, std::pair{"espeak", "m2"}}) {
+    const EngineLibrary female(BundledEngine(higher));
+    const EngineLibrary male(BundledEngine(lower));
+    for (int round = 0; round < 3; ++round) {
+      const double femalePitch = MedianPitch(Samples(female.Synthesize(kSentence)));
+      const double malePitch = MedianPitch(Samples(male.Synthesize(kSentence)));
+      EXPECT_GT(femalePitch, malePitch * 1.4) << higher << " round " << round;
+    }
   }
 }
 
 TEST(EngineVoices, ReloadedCopiesWorkAgainAndAgain) {
   for (int round = 0; round < 5; ++round) {
-    for (const char* voice : {"default", "m2"}) {
+    for (const char* voice : {"default", "m2", "espeak"}) {
       const EngineLibrary engine(BundledEngine(voice));
       const Synthesis synthesis = engine.Synthesize("もう/いちど。");
       ASSERT_TRUE(synthesis.hasImage) << voice << " round " << round;

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-inline constexpr int kOtherError = 100;        // espeak-ng could not be started
+inline constexpr int kOtherError = 100;        // the voice could not be started (its data missing)
 inline constexpr int kOutOfMemory = 101;
 inline constexpr int kUndefinedSymbol = 105;   // a byte sequence that is no symbol of the notation
 inline constexpr int kNothingToSpeak = 111;    // no mora with a sound of its own

@@ -1,8 +1,11 @@
 // The libraries the engine speaks through stay loaded for the life of the
 // process, whatever becomes of the copy of the engine that loaded them.
+#include <soxr.h>
+
+#if YOMIAGE_ENGINE_ESPEAK
 #include <espeak-ng/speak_lib.h>
 #include <sonic.h>
-#include <soxr.h>
+#endif
 
 #if !defined(_WIN32)
 #include <dlfcn.h>
@@ -28,9 +31,11 @@ void PinAll() {
   // they must outlive a copy that goes while another copy, or the same one
   // loaded anew, still needs them. libsoxr brings the OpenMP runtime along,
   // whose start-up allocations would be lost at each unloading.
-  Pin(reinterpret_cast<void*>(&espeak_Synth));
   Pin(reinterpret_cast<void*>(&soxr_oneshot));
+#if YOMIAGE_ENGINE_ESPEAK
+  Pin(reinterpret_cast<void*>(&espeak_Synth));
   Pin(reinterpret_cast<void*>(&sonicCreateStream));
+#endif
 }
 
 // Done as the library is loaded: even a copy that never speaks has brought

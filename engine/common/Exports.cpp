@@ -4,6 +4,7 @@
 
 #include "EngineCodes.h"
 #include "SpeakKana.h"
+#include "SpeechBuffers.h"
 #include "Voices.h"
 #include "WaveImage.h"
 

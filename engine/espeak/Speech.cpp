@@ -53,7 +53,7 @@ bool EspeakReady() {
 // is done only when another voice is in place: when this copy speaks for the
 // first time, or when another copy has spoken since. espeak-ng keeps the
 // pitch and range each voice sets, and no two voices share both.
-bool VoiceInPlace(const VoiceProfile& voice) {
+bool VoiceInPlace(const EspeakSettings& voice) {
   static bool chosenOnce = false;
   const bool inPlace = chosenOnce && espeak_GetParameter(espeakPITCH, 1) == voice.pitch &&
                        espeak_GetParameter(espeakRANGE, 1) == voice.pitchRange;
@@ -63,13 +63,13 @@ bool VoiceInPlace(const VoiceProfile& voice) {
 
 }  // namespace
 
-bool SpeakText(const std::string& text, const VoiceProfile& voice, int wordsPerMinute,
+bool SpeakText(const std::string& text, const EspeakSettings& voice, int wordsPerMinute,
                std::vector<std::int16_t>& samples) {
   if (!EspeakReady()) return false;
   // Another copy of the engine may have spoken since: its callback, voice and
   // settings are replaced by this copy's.
   espeak_SetSynthCallback(CollectSamples);
-  if (!VoiceInPlace(voice) && espeak_SetVoiceByName(voice.espeakVoice) != EE_OK) return false;
+  if (!VoiceInPlace(voice) && espeak_SetVoiceByName(voice.variant) != EE_OK) return false;
   // Setting them anew also undoes what the embedded commands of the last
   // text changed.
   espeak_SetParameter(espeakPITCH, voice.pitch, 0);

@@ -25,8 +25,6 @@ constexpr RatePoint kRateCurve[] = {
 
 }  // namespace
 
-int ClampSpeed(int speed) { return std::clamp(speed, kSlowestSpeed, kFastestSpeed); }
-
 int WordsPerMinute(int speed) {
   speed = ClampSpeed(speed);
   const RatePoint* upper = std::begin(kRateCurve) + 1;

@@ -1,15 +1,11 @@
-#include "SpeakKana.h"
+#include "SpeakWithEspeak.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "EngineCodes.h"
-#include "KanaReader.h"
-#include "Resample.h"
 #include "Speech.h"
 #include "SpeechText.h"
 #include "Tempo.h"
-#include "WaveImage.h"
 
 namespace engine {
 namespace {
@@ -19,12 +15,10 @@ constexpr std::size_t kLengthTolerance = 50;  // 1/50: 2 %
 
 }  // namespace
 
-int SpeakKana(const char* text, int speed, const VoiceProfile& voice, SpeechBuffers& buffers) {
-  const KanaReading reading = ReadKana(text);
-  if (reading.code != 0) return reading.code;
-  const std::string speechText = SpeechText(reading.morae, voice.pitch);
+int SpeakWithEspeak(const std::vector<Mora>& morae, int speed, const EspeakSettings& voice,
+                    SpeechBuffers& buffers) {
+  const std::string speechText = SpeechText(morae, voice.pitch);
 
-  speed = ClampSpeed(speed);
   std::vector<std::int16_t>& speech = buffers.speech;
   speech.clear();
   if (!SpeakText(speechText, voice, WordsPerMinute(speed), speech)) return kOtherError;
@@ -44,9 +38,8 @@ int SpeakKana(const char* text, int speed, const VoiceProfile& voice, SpeechBuff
       speech = ScaleDuration(std::move(speech), SpeechSampleRate(), wanted);
     }
   }
-
-  if (!Resample(speech, SpeechSampleRate(), kWaveSampleRate, buffers.wave)) return kOtherError;
-  return buffers.wave.empty() ? kNothingToSpeak : 0;
+  buffers.speechRate = SpeechSampleRate();
+  return 0;
 }
 
 }  // namespace engine

@@ -6,14 +6,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "Speed.h"
+
 namespace engine {
-
-inline constexpr int kNormalSpeed = 100;
-inline constexpr int kSlowestSpeed = 50;
-inline constexpr int kFastestSpeed = 300;
-
-// Holds a speed to the range the engine knows.
-int ClampSpeed(int speed);
 
 // espeak-ng's speaking rate, in words per minute, whose speech is about
 // 100/speed as long as at the normal speed.

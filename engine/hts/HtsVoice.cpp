@@ -1,0 +1,45 @@
+#include "HtsVoice.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "HtsVoiceFile.h"
+
+namespace engine {
+namespace {
+
+struct VoiceOfThisCopy {
+  HtsVoice voice;
+  bool loaded = false;
+
+  VoiceOfThisCopy() {
+    std::string file = HtsVoiceFile();
+    // libhtsengine reports a missing file on the error stream; a voice that
+    // is not there is simply not used.
+    std::error_code error;
+    if (file.empty() || !std::filesystem::is_regular_file(file, error)) return;
+    HTS_Engine_initialize(&voice.engine);
+    char* voices[] = {file.data()};
+    loaded = HTS_Engine_load(&voice.engine, voices, 1) == TRUE;
+    if (!loaded) {
+      HTS_Engine_clear(&voice.engine);
+      return;
+    }
+    voice.framePeriod = HTS_Engine_get_fperiod(&voice.engine);
+  }
+  ~VoiceOfThisCopy() {
+    if (loaded) HTS_Engine_clear(&voice.engine);
+  }
+  VoiceOfThisCopy(const VoiceOfThisCopy&) = delete;
+  VoiceOfThisCopy& operator=(const VoiceOfThisCopy&) = delete;
+};
+
+}  // namespace
+
+HtsVoice* LoadedHtsVoice() {
+  static VoiceOfThisCopy copy;
+  return copy.loaded ? &copy.voice : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+// The HTS voice of this copy of the library: loaded from its file once, on
+// the first phrase the copy speaks, and released when the copy is unloaded.
+#pragma once
+
+#include <HTS_engine.h>
+
+#include <cstddef>
+
+namespace engine {
+
+struct HtsVoice {
+  HTS_Engine engine{};
+  std::size_t framePeriod = 0;  // samples per frame, as the voice was trained
+};
+
+// The voice, or null when its data cannot be read (not installed, or not a
+// voice file).
+HtsVoice* LoadedHtsVoice();
+
+inline bool HtsVoiceLoaded() { return LoadedHtsVoice() != nullptr; }
+
+}  // namespace engine
