@@ -25,11 +25,13 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 # The HTS voice data stay in Debian's own package, which the engine reads
-# them from: the package depends on it rather than carrying a second copy.
-find_file(YOMIAGE_HTS_VOICE_FILE nitech_jp_atr503_m001.htsvoice
-  PATHS /usr/share/hts-voice/nitech-jp-atr503-m001 NO_DEFAULT_PATH)
-if(YOMIAGE_HTS_VOICE_FILE)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS hts-voice-nitech-jp-atr503-m001)
+# them from: when the engine was built with the HTS voice, the package depends
+# on that package rather than carrying a second copy.
+if(TARGET yomiage_bundled_engine)
+  get_directory_property(yomiage_engine_hts DIRECTORY engine DEFINITION YOMIAGE_ENGINE_HTS)
+  if(yomiage_engine_hts)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS hts-voice-nitech-jp-atr503-m001)
+  endif()
 endif()
 
 # A Debian package carries its changelog; this one names the release and

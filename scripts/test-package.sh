@@ -93,6 +93,18 @@ warnings=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/de
 version=$(dpkg-deb -f "$deb" Version)
 grep -qF "\"yomiage $version\"" "$page" || fail "$page does not name the package's version $version"
 
+echo "== dependencies"
+# The engine reads the HTS voice's data from Debian's package exactly when it
+# was built with libhtsengine.
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+hts_voice=hts-voice-nitech-jp-atr503-m001
+if readelf -d build-deb/dll/default/AquesTalk.dll | grep -q 'NEEDED.*libHTSEngine'; then
+  grep -qw "$hts_voice" <<<"$depends" || fail "the engine speaks with the HTS voice, but the package does not depend on $hts_voice"
+else
+  ! grep -qw "$hts_voice" <<<"$depends" || fail "the package depends on $hts_voice, which the engine does not use"
+fi
+
 echo "== cmake --install build --prefix <temporary folder>"
 cmake --install build --prefix "$tmp/prefix" >/dev/null
 diff <(deb_layout "$deb" | sed 's/ $//') <(prefix_layout "$tmp/prefix") ||
