@@ -12,7 +12,6 @@ include(GNUInstallDirs)
 # A fixed lib/, not CMAKE_INSTALL_LIBDIR: that is a multiarch folder under
 # /usr on Debian, and the program's own folder is no library folder.
 set(yomiage_install_dir lib/yomiage)
-set(yomiage_doc_dir ${CMAKE_INSTALL_DOCDIR})
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
@@ -47,9 +46,9 @@ yomiage_gzip(${yomiage_doc_build}/yomiage.1)
 install(FILES ${yomiage_doc_build}/yomiage.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The licence, with the attribution of the voice data.
-install(FILES README.md packaging/copyright DESTINATION ${yomiage_doc_dir})
+install(FILES README.md packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The README links to the engine's notation page by this relative path.
-install(FILES engine/README.md DESTINATION ${yomiage_doc_dir}/engine)
-install(DIRECTORY examples DESTINATION ${yomiage_doc_dir})
+install(FILES engine/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}/engine)
+install(DIRECTORY examples DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)

@@ -39,6 +39,6 @@ endif()
 string(TIMESTAMP yomiage_changelog_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
 configure_file(packaging/changelog.in ${yomiage_doc_build}/changelog @ONLY)
 yomiage_gzip(${yomiage_doc_build}/changelog)
-install(FILES ${yomiage_doc_build}/changelog.gz DESTINATION ${yomiage_doc_dir})
+install(FILES ${yomiage_doc_build}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 include(CPack)

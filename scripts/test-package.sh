@@ -74,11 +74,11 @@ check_install() {
   done
 }
 
-# layout <listing of a .deb | an installed prefix>: one line per entry,
-# "path type [link target]", paths relative to the prefix.
+# deb_layout <.deb> and prefix_layout <folder>: one line per entry below /usr
+# of the package or below the folder, "path type [link target]".
 deb_layout() {
   dpkg-deb -c "$1" | awk '{ t = substr($1, 1, 1); p = $6; sub("^\\./usr/?", "", p); sub("/$", "", p)
-    if (p == "") next; print p, (t == "-" ? "f" : t), (t == "l" ? $8 : "") }' | sort
+    if (p == "") next; print p, (t == "-" ? "f" : t), (t == "l" ? $8 : "") }' | sed 's/ $//' | sort
 }
 prefix_layout() {
   (cd "$1" && find . -mindepth 1 -printf '%P %y %l\n') | sed 's/ $//' | sort
@@ -107,7 +107,7 @@ fi
 
 echo "== cmake --install build --prefix <temporary folder>"
 cmake --install build --prefix "$tmp/prefix" >/dev/null
-diff <(deb_layout "$deb" | sed 's/ $//') <(prefix_layout "$tmp/prefix") ||
+diff <(deb_layout "$deb") <(prefix_layout "$tmp/prefix") ||
   fail "cmake --install and the package differ in layout (< package, > cmake --install)"
 check_install "$tmp/prefix/bin/yomiage" "$tmp/prefix/lib/yomiage" build
 
