@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing yomiage need.
+#   scripts/install-deps.sh                   -> build, run and test
+#   scripts/install-deps.sh --package         -> also make the Debian package
+#   scripts/install-deps.sh --package-checks  -> also check it (lintian, man)
 # Safe to run again: it does nothing when every package is already there.
 set -euo pipefail
 
@@ -11,6 +14,11 @@ packages=(
   libasound2-dev alsa-utils
   sox espeak-ng python3
 )
+# cpack finds the package's dependencies with file and dpkg-shlibdeps.
+case "${1:-}" in
+  --package) packages+=(dpkg-dev file) ;;
+  --package-checks) packages+=(dpkg-dev file lintian man-db) ;;
+esac
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
