@@ -27,14 +27,12 @@ sudo=""
 # enable by default; a sources file of our own adds it (Ubuntu has the voice in
 # universe).
 contrib=/etc/apt/sources.list.d/yomiage-contrib.sources
-added_contrib=0
 if grep -qs '^VERSION_CODENAME=bookworm' /etc/os-release && [ ! -e "$contrib" ] &&
    ! grep -rqsE '^(Components:|deb ).*\bcontrib\b' /etc/apt/sources.list /etc/apt/sources.list.d/; then
   echo "Enabling Debian's contrib area in $contrib"
   printf '%s\n' 'Types: deb' 'URIs: http://deb.debian.org/debian' \
     'Suites: bookworm bookworm-updates' 'Components: contrib' \
     'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' | $sudo tee "$contrib" >/dev/null
-  added_contrib=1
 fi
 
 missing=()
@@ -43,9 +41,11 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && [ $added_contrib -eq 0 ] && exit 0
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Another apt run (an unattended upgrade, a second script) may hold the lock
+# for a while.
+apt=($sudo apt-get -o DPkg::Lock::Timeout=300)
+"${apt[@]}" update -q
+DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"
