@@ -1,32 +1,44 @@
 #!/usr/bin/env bash
 # Synthesis speed of the bundled engine, end to end: a long script rendered by
-# `yomiage -o` against the same text given to espeak-ng's own command with the
-# same voice and rate (the default voice: espeak-ng "ja+f2", pitch 50, 175
-# words per minute at speed 100). Reports seconds of audio per second of CPU
-# for both, and the ratio of their CPU times.
+# `yomiage -o`, once with the HTS voice (dll/default) against open_jtalk's
+# command with the same voice on the same sentences, and once with the
+# espeak-ng voice (dll/espeak) against espeak-ng's own command with the same
+# voice and rate ("ja+f2", pitch 50, 175 words per minute at speed 100).
+# Reports seconds of audio per second of CPU, and the ratio of CPU times.
 #
 #   bench/engine_speed.sh [build-folder] [repeats]
 #
-# Goals: at least 50 times faster than real time, and at most 1.2 times the
-# CPU time of espeak-ng's command.
+# Goals: the HTS voice at least 20 times faster than real time and at most
+# 1.0 times open_jtalk's CPU time (it does no text analysis); the espeak-ng
+# voice at least 50 times faster than real time and at most 1.2 times
+# espeak-ng's CPU time. open_jtalk (Debian's open-jtalk and
+# open-jtalk-mecab-naist-jdic) is only needed here, never by the program.
 set -euo pipefail
 
 build=${1:-build}
-repeats=${2:-5}
+repeats=${2:-3}
 yomiage="$build/yomiage"
 [ -x "$yomiage" ] || { echo "no $yomiage: build first" >&2; exit 1; }
-[ -f "$build/dll/default/AquesTalk.dll" ] || { echo "no bundled engine in $build/dll/default" >&2; exit 1; }
-for tool in espeak-ng soxi; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh)" >&2; exit 1; }
+for voice in default espeak; do
+  [ -f "$build/dll/$voice/AquesTalk.dll" ] || { echo "no bundled engine in $build/dll/$voice" >&2; exit 1; }
 done
+for tool in espeak-ng soxi open_jtalk; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
+done
+htsvoice=/usr/share/hts-voice/nitech-jp-atr503-m001/nitech_jp_atr503_m001.htsvoice
+dictionary=/var/lib/mecab/dic/open-jtalk/naist-jdic
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Kana, spaces and the marks both readers take alike (、。？), in UTF-8: the
-# program converts it, espeak-ng reads it as it is.
+# Kana, spaces and the marks every reader takes alike (、。？), in UTF-8: the
+# program converts it, the other commands read it as it is.
 story='むかしむかし、あるところに、おじいさんと おばあさんが すんでいました。おじいさんは やまへ しばかりに、おばあさんは かわへ せんたくに いきました。おばあさんが かわで せんたくを していると、どんぶらこ、どんぶらこと、おおきな ももが ながれてきました。これは いい おみやげに なるわ、と おばあさんは ももを ひろいあげて、いえに もちかえりました。それから どう なったと おもいますか？'
-for _ in $(seq 40); do printf '%s\n' "$story"; done > "$work/story.txt"
+copies=8
+for _ in $(seq $copies); do printf '%s\n' "$story"; done > "$work/story.txt"
+{ printf '<-d:espeak>\n'; cat "$work/story.txt"; } > "$work/espeak-story.txt"
+printf '%s\n' "$story" > "$work/one-story.txt"
+printf 'あ\n' > "$work/one-mora.txt"
 
 # CPU seconds (user + system) of one command.
 cpu_seconds() {
@@ -35,28 +47,42 @@ cpu_seconds() {
   times=$({ time "$@" >/dev/null 2>&1; } 2>&1)
   awk '{ printf "%.3f", $1 + $2 }' <<<"$times"
 }
+smaller() { awk -v a="$1" -v b="${2:-$1}" 'BEGIN { print (a < b) ? a : b }'; }
 
-best_yomiage=""
-best_espeak=""
+# open_jtalk reads one line per run and cannot take the whole script at once,
+# so it speaks the story once per run; its start-up (loading the dictionary
+# and the voice) is measured on one mora and left out of its figure.
+open_jtalk_story() {
+  for _ in $(seq $copies); do
+    open_jtalk -x "$dictionary" -m "$htsvoice" -ow "$work/open_jtalk.wav" "$work/one-story.txt"
+  done
+}
+
+best_hts="" best_open_jtalk="" best_startup="" best_espeak_voice="" best_espeak=""
 for _ in $(seq "$repeats"); do
-  t=$(cpu_seconds "$yomiage" -o "$work/story.txt")
-  best_yomiage=$(awk -v a="$t" -v b="${best_yomiage:-$t}" 'BEGIN { print (a < b) ? a : b }')
-  t=$(cpu_seconds espeak-ng -v ja+f2 -p 50 -s 175 -w "$work/espeak.wav" -f "$work/story.txt")
-  best_espeak=$(awk -v a="$t" -v b="${best_espeak:-$t}" 'BEGIN { print (a < b) ? a : b }')
+  best_hts=$(smaller "$(cpu_seconds "$yomiage" -m:0 -o "$work/story.txt")" "$best_hts")
+  best_open_jtalk=$(smaller "$(cpu_seconds open_jtalk_story)" "$best_open_jtalk")
+  best_startup=$(smaller "$(cpu_seconds open_jtalk -x "$dictionary" -m "$htsvoice" -ow "$work/mora.wav" "$work/one-mora.txt")" "$best_startup")
+  best_espeak_voice=$(smaller "$(cpu_seconds "$yomiage" -m:0 -o "$work/espeak-story.txt")" "$best_espeak_voice")
+  best_espeak=$(smaller "$(cpu_seconds espeak-ng -v ja+f2 -p 50 -s 175 -w "$work/espeak.wav" -f "$work/story.txt")" "$best_espeak")
 done
 
-audio_yomiage=$(soxi -D "$work/story.wav")
-audio_espeak=$(soxi -D "$work/espeak.wav")
-
-awk -v ay="$audio_yomiage" -v cy="$best_yomiage" -v ae="$audio_espeak" -v ce="$best_espeak" \
+awk -v ah="$(soxi -D "$work/story.wav")" -v ch="$best_hts" \
+    -v ao="$(awk -v d="$(soxi -D "$work/open_jtalk.wav")" -v n=$copies 'BEGIN { print d * n }')" \
+    -v co="$best_open_jtalk" -v cs="$best_startup" -v copies=$copies \
+    -v aev="$(soxi -D "$work/espeak-story.wav")" -v cev="$best_espeak_voice" \
+    -v ae="$(soxi -D "$work/espeak.wav")" -v ce="$best_espeak" \
     -v bytes="$(wc -c < "$work/story.txt")" -v repeats="$repeats" 'BEGIN {
-  realtime = ay / cy
-  ratio = cy / ce
-  printf "script: %d bytes of kana, best of %d runs each\n", bytes, repeats
-  printf "%-38s %9s %9s %12s\n", "", "audio s", "CPU s", "audio/CPU"
-  printf "%-38s %9.1f %9.3f %11.0fx\n", "yomiage -o (bundled engine)", ay, cy, realtime
-  printf "%-38s %9.1f %9.3f %11.0fx\n", "espeak-ng -v ja+f2 -p 50 -s 175 -w", ae, ce, ae / ce
-  printf "CPU time, yomiage / espeak-ng: %.2f\n", ratio
-  printf "goal >= 50x real time: %s; goal <= 1.2x espeak-ng: %s\n",
-         (realtime >= 50) ? "met" : "MISSED", (ratio <= 1.2) ? "met" : "MISSED"
+  jtalk = co - copies * cs
+  printf "script: %d bytes of kana (%d copies of one story), best of %d runs each\n", bytes, copies, repeats
+  printf "%-44s %9s %9s %11s\n", "", "audio s", "CPU s", "audio/CPU"
+  printf "%-44s %9.1f %9.3f %10.0fx\n", "yomiage -o, HTS voice (dll/default)", ah, ch, ah / ch
+  printf "%-44s %9.1f %9.3f %10.0fx\n", "open_jtalk, same voice, without start-up", ao, jtalk, ao / jtalk
+  printf "%-44s %9s %9.3f\n", "  (its start-up, once a run)", "", cs
+  printf "%-44s %9.1f %9.3f %10.0fx\n", "yomiage -o, espeak-ng voice (dll/espeak)", aev, cev, aev / cev
+  printf "%-44s %9.1f %9.3f %10.0fx\n", "espeak-ng -v ja+f2 -p 50 -s 175 -w", ae, ce, ae / ce
+  printf "HTS voice: %.0fx real time (goal >= 20: %s); CPU %.2f of open_jtalk (goal <= 1.0: %s)\n",
+         ah / ch, (ah / ch >= 20) ? "met" : "MISSED", ch / jtalk, (ch / jtalk <= 1.0) ? "met" : "MISSED"
+  printf "espeak-ng voice: %.0fx real time (goal >= 50: %s); CPU %.2f of espeak-ng (goal <= 1.2: %s)\n",
+         aev / cev, (aev / cev >= 50) ? "met" : "MISSED", cev / ce, (cev / ce <= 1.2) ? "met" : "MISSED"
 }'
