@@ -65,5 +65,94 @@ TEST(FullContextLabels, AgreeWithOpenJTalkButForPartsOfSpeech) {
   }
 }
 
+// The phonemes of the labels, each accent phrase opened by its mora count,
+// accent type and question flag: "sil [2_1#0] a m e sil".
+std::string Shape(const std::vector<std::string>& labels) {
+  static const std::regex fields(R"(^[^-]*-([^+]*)\+.*/F:((\w+)_(\w+)#(\w+)_[^/]*))");
+  std::string shape, phrase;
+  for (const std::string& label : labels) {
+    std::smatch match;
+    if (!std::regex_search(label, match, fields)) return "unreadable label: " + label;
+    // The whole F field tells one phrase from the next, its place included.
+    const bool silence = match[3] == "xx";
+    if (!silence && match[2] != phrase) {
+      shape += "[" + match[3].str() + "_" + match[4].str() + "#" + match[5].str() + "] ";
+    }
+    phrase = silence ? "" : match[2].str();
+    shape += match[1].str() + " ";
+  }
+  if (!shape.empty()) shape.pop_back();
+  return shape;
+}
+
+TEST(FullContextLabels, NotationFeatures) {
+  struct Case {
+    const char* notation;
+    const char* shape;
+  };
+  const Case cases[] = {
+      // Long vowels repeat the phoneme before them; at the start of a phrase
+      // or after っ they have nothing to lengthen.
+      {"らーめん", "sil [4_4#0] r a a m e N sil"},
+      {"んー", "sil [2_2#0] N N sil"},
+      {"ーあ", "sil [1_1#0] a sil"},
+      {"あっー", "sil [2_2#0] a cl sil"},
+      {"あ/ーい", "sil [1_1#0] a [1_1#0] i sil"},
+      // っ and ん are morae of their own.
+      {"がっこー", "sil [4_4#0] g a cl k o o sil"},
+      {"さんぽ", "sil [3_3#0] s a N p o sil"},
+      // Devoicing takes the voice's devoiced vowel; ん has no vowel to devoice.
+      {"で_す", "sil [2_2#0] d e s U sil"},
+      {"_ちか_ら", "sil [3_3#0] ch I k a r A sil"},
+      {"_ん", "sil [1_1#0] N sil"},
+      // Joined pairs, katakana and the loanword sounds.
+      {"キャ/ふぁ/てぃ/ヴ", "sil [1_1#0] ky a [1_1#0] f a [1_1#0] t i [1_1#0] v u sil"},
+      {"しぇ/つぁ/とぅ/ふゅ/うぃ", "sil [1_1#0] sh e [1_1#0] ts a [1_1#0] t u [1_1#0] hy u [1_1#0] w i sil"},
+      // "/" and the space start an accent phrase, "+" joins, "'" is the nucleus.
+      {"いい/てんき", "sil [2_2#0] i i [3_3#0] t e N k i sil"},
+      {"いい てんき", "sil [2_2#0] i i [3_3#0] t e N k i sil"},
+      {"てんき+です", "sil [5_5#0] t e N k i d e s u sil"},
+      {"は'し+が", "sil [3_1#0] h a sh i g a sil"},
+      {"はし'が'", "sil [3_2#0] h a sh i g a sil"},
+      // Marks end a breath group with a pause; the last one adds none.
+      {"あめ、ゆき。", "sil [2_2#0] a m e pau [2_2#0] y u k i sil"},
+      {"あめ;ゆき,はれ", "sil [2_2#0] a m e pau [2_2#0] y u k i pau [2_2#0] h a r e sil"},
+      {"、。あめ", "sil [2_2#0] a m e sil"},
+      // ？ makes the phrase before it a question.
+      {"あめ？", "sil [2_2#1] a m e sil"},
+      {"あめ？ゆき", "sil [2_2#1] a m e pau [2_2#0] y u k i sil"},
+      {"あめ/ゆき？", "sil [2_2#0] a m e [2_2#1] y u k i sil"},
+  };
+  for (const Case& row : cases) {
+    EXPECT_EQ(Shape(LabelsOf(row.notation)), row.shape) << row.notation;
+  }
+}
+
+TEST(FullContextLabels, NothingToSayGivesNoLabels) {
+  for (const char* notation : {"ー", "ーー、ー"}) {
+    const KanaReading reading = ReadKana(notation);
+    EXPECT_TRUE(MakeFullContextLabels(reading.morae).lines.empty()) << notation;
+  }
+}
+
+TEST(FullContextLabels, PhrasesPastTheSeventhOfABreathGroupCountAsTheSeventh) {
+  // sil, then one vowel for each phrase.
+  const std::vector<std::string> labels = LabelsOf("あ/い/う/え/お/あ/い/う/え");
+  ASSERT_EQ(labels.size(), 11u);
+  EXPECT_NE(labels[7].find("/F:1_1#0_xx@7_3|7_3/"), std::string::npos) << labels[7];
+  EXPECT_NE(labels[8].find("/F:1_1#0_xx@7_2|8_2/"), std::string::npos) << labels[8];
+  EXPECT_NE(labels[9].find("/F:1_1#0_xx@7_1|9_1/"), std::string::npos) << labels[9];
+}
+
+TEST(FullContextLabels, QuestionEndsAndDevoicedVowelsAreMarked) {
+  const KanaReading reading = ReadKana("で_すか？そう");
+  const FullContextLabels labels = MakeFullContextLabels(reading.morae);
+  // sil d e s U k a pau s o u sil
+  ASSERT_EQ(labels.questionEnds.size(), 1u);
+  EXPECT_EQ(labels.questionEnds[0].first, 5u);
+  EXPECT_EQ(labels.questionEnds[0].count, 2u);
+  EXPECT_EQ(labels.devoicedVowels, std::vector<std::size_t>{4});
+}
+
 }  // namespace
 }  // namespace engine
