@@ -10,6 +10,7 @@ cd "$(dirname "$0")/.."
 
 for target in win32:i686 win64:x86_64; do
   dir=build-${target%%:*}
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-${target##*:}.cmake" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-${target##*:}.cmake" \
+    -DYOMIAGE_WERROR=ON >/dev/null
   cmake --build "$dir" -j2
 done

@@ -78,10 +78,7 @@ void FlushPending(std::string_view statement, PendingSpeech& pending, const Rend
   // The terminator of the previous flush goes in front of this text, so the
   // engine hears the sentence boundary.
   pending.PendingText.insert(0, pending.PendingTerminator);
-  // Cleared and appended rather than assigned: GCC 12 at -O3 warns falsely
-  // (-Wrestrict) on the assignment, which would stop a release build.
-  pending.PendingTerminator.clear();
-  pending.PendingTerminator.append(rule.terminator);
+  pending.PendingTerminator = rule.terminator;
 
   SpeakPending(pending.PendingText, PhraseSpeed(settings), PhraseVolume(settings), binding, output);
   if (!pending.PendingText.empty()) {
