@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -50,9 +51,15 @@ ProcessResult RunCommand(const std::string& program, const std::vector<std::stri
   }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, inPipe[0], 0);
-  posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
+  const int streamPipes[3] = {inPipe[0], outPipe[1], errPipe[1]};
+  for (int stream = 0; stream < 3; ++stream) {
+    if (std::find(options.closedStreams.begin(), options.closedStreams.end(), stream) !=
+        options.closedStreams.end()) {
+      posix_spawn_file_actions_addclose(&actions, stream);
+    } else {
+      posix_spawn_file_actions_adddup2(&actions, streamPipes[stream], stream);
+    }
+  }
   for (int fd : {inPipe[0], inPipe[1], outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) {
     posix_spawn_file_actions_addclose(&actions, fd);
   }

@@ -31,6 +31,7 @@ struct RunOptions {
   std::vector<std::pair<std::string, std::string>> environment;  // set on top of the test's own
   std::filesystem::path workingDirectory;                        // empty: the test's own
   std::string input;                                             // fed to standard input
+  std::vector<int> closedStreams;  // standard descriptors (0, 1, 2) the program starts without
 };
 
 // Runs a program with arguments (no shell) and waits for it.

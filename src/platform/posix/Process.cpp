@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
 #include <clocale>
 #include <csignal>
@@ -7,8 +11,24 @@
 #include "Encoding.h"
 
 namespace platform {
+namespace {
+
+// A program started with a standard stream closed would otherwise get the
+// next file it opens on that descriptor: the output file on descriptor 1
+// would take every console line into its audio. /dev/null takes the place
+// of each closed one; the streams are seen to in order, so open() hands out
+// the lowest free number, the one that is closed. It stays open for the run.
+void OpenClosedStandardStreams() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) open("/dev/null", O_RDWR);
+  }
+}
+
+}  // namespace
 
 void PrepareProcess() {
+  // Before anything else is opened.
+  OpenClosedStandardStreams();
   // The user's locale tells which charset the terminal, the arguments and
   // the file names use; the program itself works in CP932 throughout.
   std::setlocale(LC_ALL, "");
