@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AppendToFile.h"
+#include "SizeFields.h"
 #include "WaveFormat.h"
 
 namespace audio {
@@ -35,6 +36,7 @@ void WriteSilence(OutputFile& file, const SilenceBlock& silence, std::int32_t mi
   }
   if (!FitsInFile(fileSize, static_cast<std::uint64_t>(count))) return;
   AppendSilence(file, silence, static_cast<std::uint64_t>(count));
+  UpdateSizeFields(file);  // a run stopped now keeps this pause
 }
 
 void WriteHeldSilence(OutputFile& file) {

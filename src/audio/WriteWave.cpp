@@ -1,6 +1,7 @@
 #include "WriteWave.h"
 
 #include "AppendToFile.h"
+#include "SizeFields.h"
 #include "SkipLeadingSilence.h"
 #include "WaveFormat.h"
 #include "WriteSilence.h"
@@ -16,16 +17,18 @@ void WriteWave(OutputFile& file, const std::uint8_t* wave, std::size_t size) {
     if (!FitsInFile(0, size + file.heldSilenceBytes)) return;
     if (file.heldSilenceBytes == 0) {
       AppendBytes(file, wave, size);
-      return;
+    } else {
+      AppendBytes(file, wave, kWaveHeaderBytes);
+      WriteHeldSilence(file);
+      AppendBytes(file, wave + kWaveHeaderBytes, size - kWaveHeaderBytes);
     }
-    AppendBytes(file, wave, kWaveHeaderBytes);
-    WriteHeldSilence(file);
-    AppendBytes(file, wave + kWaveHeaderBytes, size - kWaveHeaderBytes);
-    return;
+  } else {
+    const std::size_t start = SkipLeadingSilence(wave, size);
+    if (start == size || !FitsInFile(fileSize, size - start)) return;
+    AppendBytes(file, wave + start, size - start);
   }
-  const std::size_t start = SkipLeadingSilence(wave, size);
-  if (start == size || !FitsInFile(fileSize, size - start)) return;
-  AppendBytes(file, wave + start, size - start);
+  // A run stopped at any moment leaves a WAV file of all it has written.
+  UpdateSizeFields(file);
 }
 
 }  // namespace audio

@@ -208,7 +208,8 @@ TEST_F(OpenOutputFileTest, AppendStartsAtTheEnd) {
   const std::vector<std::uint8_t> image = MakeImage({0, 9});
   audio::WriteWave(file_, image.data(), image.size());
   audio::CloseOutputFile(file_);
-  EXPECT_EQ(ReadFileBytes(Path("story.wav")), existing + audiotest::SampleBytes({9}));
+  EXPECT_EQ(ReadFileBytes(Path("story.wav")),
+            audiotest::WithSizeFields(existing + audiotest::SampleBytes({9})));
 }
 
 }  // namespace

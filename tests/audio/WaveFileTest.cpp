@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "ConsoleCapture.h"
 #include "TestSupport.h"
@@ -124,6 +125,42 @@ TEST_F(WaveFileRun, PauseBeforeTheFirstImageGoesBehindItsHeader) {
   ExpectSizesPatched(bytes);
 }
 
+// A run may be stopped after any write: before the final patch, the header
+// already describes everything in the file.
+TEST_F(WaveFileRun, SizeFieldsFollowEveryWrite) {
+  Open(false);
+  Pause(3);  // held back: the file stays empty until a header comes
+  EXPECT_EQ(ReadFileBytes(path_), "");
+  const std::vector<std::function<void()>> writes = {
+      [&] { Write({0, 5}); },  // the header, the held pause, the sound
+      [&] { Pause(2); },
+      [&] { Write({0, 0}); },  // nothing of it is sound
+      [&] { Write({0, 6, 7}); },
+      [&] { Pause(100); },     // in two blocks
+  };
+  std::size_t lastSize = 0;
+  for (std::size_t step = 0; step < writes.size(); ++step) {
+    SCOPED_TRACE("after write " + std::to_string(step));
+    writes[step]();
+    const std::string bytes = ReadFileBytes(path_);
+    EXPECT_GE(bytes.size(), lastSize);
+    EXPECT_EQ(bytes, audiotest::WithSizeFields(bytes));
+    lastSize = bytes.size();
+  }
+  EXPECT_EQ(lastSize, 44u + 48 + 4 + 32 + 4 + 1600);
+}
+
+TEST_F(WaveFileRun, SizeFieldsFollowEveryWriteWhenAppending) {
+  const std::string existing = AsString(MakeImage({10, 20, 30}));
+  WriteFileBytes(Path("story.wav"), existing);
+  Open(true);
+  Pause(1);
+  EXPECT_EQ(ReadFileBytes(path_), audiotest::WithSizeFields(existing + std::string(16, '\0')));
+  Write({0, 40});
+  EXPECT_EQ(ReadFileBytes(path_),
+            audiotest::WithSizeFields(existing + std::string(16, '\0') + SampleBytes({40})));
+}
+
 const std::string kCanonicalHeader = std::string(
     "RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1F\0\0\x80\x3E\0\0\x02\0\x10\0data\0\0\0\0",
     44);
@@ -184,7 +221,8 @@ TEST(WriteSilence, ByteCounts) {
     audio::SilenceBlock silence;
     audio::WriteSilence(file, silence, row.milliseconds);
     audio::CloseOutputFile(file);
-    EXPECT_EQ(ReadFileBytes(path), AsString(image) + std::string(row.zeroBytes, '\0'))
+    EXPECT_EQ(ReadFileBytes(path),
+              audiotest::WithSizeFields(AsString(image) + std::string(row.zeroBytes, '\0')))
         << row.milliseconds << " ms";
   }
 }

@@ -68,4 +68,17 @@ inline std::uint32_t Field32(const std::vector<std::uint8_t>& bytes, std::size_t
   return Field32(AsString(bytes), offset);
 }
 
+// A file's bytes with its two size fields describing it: the RIFF size
+// (offset 4) is its size - 8, the data size (offset 40) its size - 44.
+inline std::string WithSizeFields(std::string file) {
+  auto put32 = [&file](std::size_t offset, std::size_t value) {
+    for (std::size_t index = 0; index < 4; ++index) {
+      file.at(offset + index) = static_cast<char>(value >> (8 * index));
+    }
+  };
+  put32(4, file.size() - 8);
+  put32(40, file.size() - 44);
+  return file;
+}
+
 }  // namespace audiotest

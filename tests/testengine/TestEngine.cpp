@@ -22,6 +22,9 @@
 //       The image starts with n zero samples (default 0).
 //   TESTENGINE_ZERO=1
 //       Every sample of the image is zero.
+//   TESTENGINE_KILL=<hex>
+//       A call whose text is exactly <hex> ends the process at once, as a
+//       kill from outside would (SIGKILL; on Windows TerminateProcess).
 //   TESTENGINE_BROKEN=short|oversize|null
 //       The answer breaks the engine's promises: "short" returns a 20-byte
 //       image and reports 20; "oversize" returns a full image whose data size
@@ -44,6 +47,7 @@
 #include <unistd.h>
 #endif
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -148,6 +152,17 @@ void AppendLine(const std::string& log, const std::string& text) {
 }
 #endif
 
+// Ends the process without a chance to clean up, when the test says so.
+void KillIfAsked(std::string_view text) {
+  const std::string_view wanted = Environment("TESTENGINE_KILL");
+  if (wanted.empty() || Upper(wanted) != Hex(text)) return;
+#ifdef _WIN32
+  TerminateProcess(GetCurrentProcess(), 137);
+#else
+  std::raise(SIGKILL);
+#endif
+}
+
 void Record(const std::string& line) {
   const std::string_view log = Environment("TESTENGINE_LOG");
   if (log.empty()) return;
@@ -243,6 +258,7 @@ extern "C" {
 
 unsigned char* YOMIAGE_ENGINE_CALL AquesTalk_Synthe(const char* text, int speed, int* codeSlot) {
   const std::string_view spoken = text != nullptr ? text : "";
+  KillIfAsked(spoken);
   int code = ScriptedFailure(spoken);
   unsigned char* image = nullptr;
   std::string id = "-";

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 constexpr const char* kVariables[] = {
     "TESTENGINE_LOG",           "TESTENGINE_FAIL", "TESTENGINE_REFUSE_OVER",
     "TESTENGINE_REFUSE_CODE",   "TESTENGINE_ZERO", "TESTENGINE_LEADING_ZEROS",
-    "TESTENGINE_BROKEN",
+    "TESTENGINE_BROKEN",        "TESTENGINE_KILL",
 };
 
 struct LoadedEngine {
