@@ -10,7 +10,7 @@ mkdir -p out
 for script in examples/*.txt; do
   name=$(basename "$script" .txt)
   echo "== $script -> out/$name.wav"
-  build/yomiage -o "-f:out/$name.wav" "$script" | iconv -f CP932 -t UTF-8
+  build/yomiage -o "-f:out/$name.wav" "$script"
 done
 
 if aplay -l 2>/dev/null | grep -q '^card'; then

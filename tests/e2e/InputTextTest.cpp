@@ -6,8 +6,11 @@
 namespace {
 
 const std::string kUtf8Text = reinterpret_cast<const char*>(u8"<-S:120>こんにちは、げんき");
-const std::vector<std::string> kConsole = {"【基本速度】120", "【音声記号】こんにちは、",
-                                           "【音声記号】げんき"};
+// Under a UTF-8 locale the console lines are UTF-8.
+const std::vector<std::string> kConsole = {
+    reinterpret_cast<const char*>(u8"【基本速度】120"),
+    reinterpret_cast<const char*>(u8"【音声記号】こんにちは、"),
+    reinterpret_cast<const char*>(u8"【音声記号】げんき")};
 const std::vector<std::pair<std::string, std::int32_t>> kCalls = {{"こんにちは、", 120},
                                                                   {"、げんき", 120}};
 
@@ -21,7 +24,7 @@ TEST(InputText, Utf8ArgumentReachesTheParserAsCp932) {
   e2e::EngineRun run;
   const auto result = RunInUtf8Locale(run, {"-f:out.wav", kUtf8Text});
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.output, e2e::Lines(kConsole));  // a pipe gets the CP932 bytes
+  EXPECT_EQ(result.output, e2e::Lines(kConsole));
   EXPECT_EQ(e2e::RecordedCalls(run.Record()), kCalls);
 }
 

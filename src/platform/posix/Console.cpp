@@ -7,10 +7,11 @@
 namespace platform {
 
 void WriteConsoleLine(std::string_view line) {
-  // Pipes and files get the program's own CP932 bytes; only a UTF-8 terminal
-  // is shown the text in its own charset.
-  static const bool showUtf8 = isatty(STDOUT_FILENO) == 1 && posix::LocaleIsUtf8();
-  std::string text = showUtf8 ? posix::Cp932ToUtf8(line) : std::string(line);
+  // Lines follow the locale's charset, as every tool's do: under a UTF-8
+  // locale they are UTF-8 wherever they go (a terminal, a pipe, a file);
+  // under any other locale they are the program's own CP932 bytes.
+  static const bool utf8 = posix::LocaleIsUtf8();
+  std::string text = utf8 ? posix::Cp932ToUtf8(line) : std::string(line);
   text.push_back('\n');
   // A closed or full output drops the line.
   posix::TransferAll(text.size(), [&](std::size_t done) {

@@ -9,9 +9,27 @@
 namespace platform::posix {
 namespace {
 
-// One iconv pass over the whole input. Returns false on any byte that does
-// not convert, unless `keepInvalid` is set, in which case such a byte is
-// copied through unchanged and the conversion goes on after it.
+// How many bytes the CP932 character at `in`, which iconv has just refused,
+// is made of: given its first byte alone, iconv asks for more input when
+// that byte starts a double-byte character.
+std::size_t RefusedCharacterBytes(iconv_t cd, const char* in, std::size_t inLeft) {
+  if (inLeft < 2) return inLeft;
+  char* first = const_cast<char*>(in);
+  std::size_t firstLeft = 1;
+  char sink[8];
+  char* out = sink;
+  std::size_t outLeft = sizeof sink;
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  const bool startsDoubleByte = iconv(cd, &first, &firstLeft, &out, &outLeft) ==
+                                    static_cast<std::size_t>(-1) &&
+                                errno == EINVAL;
+  return startsDoubleByte ? 2 : 1;
+}
+
+// One iconv pass over the whole input. Returns false on any character that
+// does not convert, unless `keepInvalid` is set (for CP932 input), in which
+// case such a character is copied through as its bytes and the conversion
+// goes on after it.
 bool Convert(const char* to, const char* from, std::string_view input, std::string& output,
              bool keepInvalid) {
   iconv_t cd = iconv_open(to, from);
@@ -25,10 +43,13 @@ bool Convert(const char* to, const char* from, std::string_view input, std::stri
   bool ok = true;
   while (inLeft > 0) {
     if (iconv(cd, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1)) break;
-    if ((errno == EILSEQ || errno == EINVAL) && keepInvalid && outLeft > 0) {
-      *out++ = *in++;
-      --inLeft;
-      --outLeft;
+    if ((errno == EILSEQ || errno == EINVAL) && keepInvalid && outLeft >= 2) {
+      const std::size_t refused = RefusedCharacterBytes(cd, in, inLeft);
+      std::memcpy(out, in, refused);
+      in += refused;
+      inLeft -= refused;
+      out += refused;
+      outLeft -= refused;
       continue;
     }
     ok = false;
