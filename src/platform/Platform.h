@@ -32,6 +32,14 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // when it cannot be found.
 std::string ExecutableDirectory();
 
+// ---- Memory ----------------------------------------------------------------
+
+// Tells the system that a large buffer is about to be filled from end to end,
+// so that it may back it with huge pages: tens of megabytes then cost a few
+// dozen page faults instead of one for every 4 KiB, which on some machines
+// takes longer than filling them. Only a hint; a small buffer is left alone.
+void AdviseLargeBuffer(void* start, std::size_t bytes);
+
 // ---- Console ---------------------------------------------------------------
 
 // Writes one line (the bytes, a newline) to standard output and flushes it.

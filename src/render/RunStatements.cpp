@@ -44,8 +44,7 @@ void SetMessageLevel(std::string_view payload, RenderSettings& settings) {
 void RunStatements(const script::StatementList& statements, RenderSettings& settings,
                    EngineBinding& binding, const VoicePaths& voicePaths, const SoundOutput& output) {
   PendingSpeech pending;
-  for (std::size_t index = 0; index < statements.Count(); ++index) {
-    const std::string_view statement = statements.At(index);
+  for (const std::string_view statement : statements) {
     const std::string_view payload = statement.substr(1);
     switch (statement[0]) {
       case 'S':

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "SplitPhrase.h"
+#include "platform/Platform.h"
 
 namespace script {
 namespace {
@@ -16,7 +17,7 @@ void AppendPhrase(StatementList& list, std::string_view text, std::int32_t& pos)
   const PhraseCut cut = CutPhrase(text, pos, list.bytes);
   if (list.bytes.size() - kindAt > 1) {
     list.bytes[kindAt] = cut.kind;
-    list.ends.push_back(list.bytes.size());
+    list.EndStatement();
   } else {
     list.bytes.resize(kindAt);
   }
@@ -32,9 +33,11 @@ StatementList ParseScript(std::string_view inputText) {
   if (text.size() > INT32_MAX - 1) text = text.substr(0, INT32_MAX - 1);
   const auto length = static_cast<std::int32_t>(text.size());
   const char* bytes = text.data();
-  // Statements hold the text's bytes plus a kind byte each: reserve once.
-  list.bytes.reserve(text.size() + text.size() / 4 + 16);
-  list.ends.reserve(text.size() / 16 + 4);
+  // Statements hold the text's bytes plus a kind byte and a NUL each:
+  // reserved once, room for a statement in every four bytes, and filled from
+  // end to end. Room that is never filled costs no memory.
+  list.bytes.reserve(text.size() + text.size() / 2 + 16);
+  platform::AdviseLargeBuffer(list.bytes.data(), list.bytes.capacity());
 
   std::int32_t pos = 0;
   while (pos < length) {
@@ -57,7 +60,7 @@ StatementList ParseScript(std::string_view inputText) {
       if (isControl && closeAt > valueStart) {
         list.bytes.push_back(bytes[pos]);
         list.bytes.append(bytes + valueStart, closeAt - valueStart);
-        list.ends.push_back(list.bytes.size());
+        list.EndStatement();
       }
       pos = closeAt + 1;
       continue;

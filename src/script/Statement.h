@@ -3,9 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace script {
 
@@ -35,21 +36,54 @@ constexpr bool IsControlLetter(char letter) {
   }
 }
 
-// The statements of a script, stored back to back in one byte string so that
-// a large script costs a handful of allocations instead of one per phrase.
+// The statements of a script, each followed by a NUL byte, back to back in
+// one byte string: a large script costs one allocation and one byte per
+// statement beyond its own. No statement holds a NUL, since a text ends at
+// its first.
 struct StatementList {
   std::string bytes;
-  std::vector<std::size_t> ends;  // where each statement ends in `bytes`
+  std::size_t count = 0;
 
-  std::size_t Count() const { return ends.size(); }
-  bool Empty() const { return ends.empty(); }
-  std::string_view At(std::size_t index) const {
-    std::size_t begin = index == 0 ? 0 : ends[index - 1];
-    return std::string_view(bytes).substr(begin, ends[index] - begin);
+  // Walks the statements in order; each view stops before its NUL.
+  class Iterator {
+   public:
+    using value_type = std::string_view;
+    using difference_type = std::ptrdiff_t;
+    using iterator_category = std::forward_iterator_tag;
+
+    Iterator() = default;
+    explicit Iterator(const char* at) : at_(at), length_(std::strlen(at)) {}
+    std::string_view operator*() const { return std::string_view(at_, length_); }
+    Iterator& operator++() {
+      at_ += length_ + 1;
+      length_ = std::strlen(at_);
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++*this;
+      return before;
+    }
+    bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+   private:
+    const char* at_ = nullptr;
+    std::size_t length_ = 0;
+  };
+
+  std::size_t Count() const { return count; }
+  bool Empty() const { return count == 0; }
+  // The end is the NUL that std::string keeps behind its bytes.
+  Iterator begin() const { return Iterator(bytes.c_str()); }
+  Iterator end() const { return Iterator(bytes.c_str() + bytes.size()); }
+  // Ends the statement whose bytes have just been appended.
+  void EndStatement() {
+    bytes.push_back('\0');
+    ++count;
   }
   void Append(std::string_view statement) {
     bytes.append(statement);
-    ends.push_back(bytes.size());
+    EndStatement();
   }
 };
 

@@ -41,11 +41,39 @@ TEST(ReadInputFile, ConvertsUtf8AndKeepsShiftJis) {
       {"UTF-8 before a NUL", std::string(reinterpret_cast<const char*>(u8"あ")) + std::string("\0\xFF", 2),
        "あ"},
       {"invalid bytes", "\xFF\xFE\x82", "\xFF\xFE\x82"},
+      // CP932 forms of one byte and of two bytes from two-byte UTF-8.
+      {"half-width katakana and the yen sign", reinterpret_cast<const char*>(u8"ｱｲ¥"), "\xB1\xB2\x5C"},
+      {"Greek and the section sign", reinterpret_cast<const char*>(u8"α§"), "\x83\xBF\x81\x98"},
+      {"a BMP character CP932 lacks", reinterpret_cast<const char*>(u8"あé"),
+       reinterpret_cast<const char*>(u8"あé")},
+      // Ill-formed UTF-8 after valid characters is no UTF-8 text at all.
+      {"an overlong form", "\xE3\x81\x82\xC0\xAF", "\xE3\x81\x82\xC0\xAF"},
+      {"a surrogate", "\xE3\x81\x82\xED\xA0\x80", "\xE3\x81\x82\xED\xA0\x80"},
+      {"beyond U+10FFFF", "\xE3\x81\x82\xF4\x90\x80\x80", "\xE3\x81\x82\xF4\x90\x80\x80"},
+      {"a character cut at the end", "\xE3\x81\x82\xE3\x81", "\xE3\x81\x82\xE3\x81"},
+      {"a lone continuation byte", "abcdefgh\x80", "abcdefgh\x80"},
   };
   for (const InputRow& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(ReadAsProgram(row.content), row.programSees);
   }
+}
+
+// A long UTF-8 text of many different characters, non-ASCII ones at every
+// offset of an eight-byte word, reads as iconv converts it.
+TEST(ReadInputFile, LongUtf8TextReadsAsIconvConvertsIt) {
+  const char* pieces[] = {reinterpret_cast<const char*>(u8"こんにちは、げんきですか？"),
+                          reinterpret_cast<const char*>(u8"キョーワ ハレ'_デス。"),
+                          reinterpret_cast<const char*>(u8"ｶﾀｶﾅ"),
+                          reinterpret_cast<const char*>(u8"漢字と①ⅰ㈱"),
+                          "<-S:120>", "abc", "\r\n", "x"};
+  std::string utf8;
+  std::uint32_t seed = 99;
+  while (utf8.size() < 200000) {
+    seed = seed * 1103515245u + 12345u;
+    utf8 += pieces[(seed >> 16) % std::size(pieces)];
+  }
+  EXPECT_EQ(ReadAsProgram(utf8), testsupport::Cp932(utf8));
 }
 
 TEST(ReadInputFile, WhatIsNoInputFile) {

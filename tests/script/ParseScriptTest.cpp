@@ -9,10 +9,8 @@ namespace {
 
 std::vector<std::string> Parse(const std::string& text) {
   const script::StatementList list = script::ParseScript(text);
-  std::vector<std::string> statements;
-  for (std::size_t index = 0; index < list.Count(); ++index) {
-    statements.emplace_back(list.At(index));
-  }
+  const std::vector<std::string> statements(list.begin(), list.end());
+  EXPECT_EQ(statements.size(), list.Count());
   return statements;
 }
 
@@ -84,18 +82,17 @@ TEST(ParseScript, InvariantsHoldOnArbitraryBytes) {
       seed = seed * 1103515245u + 12345u;
       text.push_back(alphabet[(seed >> 16) % sizeof alphabet]);
     }
-    const script::StatementList list = script::ParseScript(text);
-    if (list.Empty()) continue;
     SCOPED_TRACE(::testing::PrintToString(text));
-    EXPECT_EQ(list.At(list.Count() - 1), "<");
-    for (std::size_t index = 0; index < list.Count(); ++index) {
-      const std::string_view statement = list.At(index);
-      EXPECT_EQ(statement.find('\0'), std::string_view::npos);
+    const std::vector<std::string> statements = Parse(text);
+    if (statements.empty()) continue;
+    EXPECT_EQ(statements.back(), "<");
+    for (std::size_t index = 0; index < statements.size(); ++index) {
+      const std::string& statement = statements[index];
       if (statement == "<") continue;
       EXPECT_GE(statement.size(), 2u);
       if (script::IsControlLetter(statement[0])) {
         ASSERT_GT(index, 0u);
-        EXPECT_EQ(list.At(index - 1), "<");
+        EXPECT_EQ(statements[index - 1], "<");
       }
     }
   }

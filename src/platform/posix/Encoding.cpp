@@ -4,7 +4,9 @@
 #include <langinfo.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace platform::posix {
 namespace {
@@ -60,7 +62,90 @@ bool Convert(const char* to, const char* from, std::string_view input, std::stri
   return ok;
 }
 
+// The well-formed UTF-8 sequences: the lead byte gives the length and the
+// range the second byte must lie in (which shuts out overlong forms,
+// surrogates and code points beyond U+10FFFF); any further byte is 80..BF.
+struct Utf8Lead {
+  std::size_t length;  // 0: no lead byte
+  unsigned char secondLow;
+  unsigned char secondHigh;
+};
+
+Utf8Lead LeadOf(unsigned char byte) {
+  if (byte >= 0xC2 && byte <= 0xDF) return {2, 0x80, 0xBF};
+  if (byte == 0xE0) return {3, 0xA0, 0xBF};
+  if (byte == 0xED) return {3, 0x80, 0x9F};
+  if (byte >= 0xE1 && byte <= 0xEF) return {3, 0x80, 0xBF};
+  if (byte == 0xF0) return {4, 0x90, 0xBF};
+  if (byte >= 0xF1 && byte <= 0xF3) return {4, 0x80, 0xBF};
+  if (byte == 0xF4) return {4, 0x80, 0x8F};
+  return {0, 0, 0};
+}
+
+// The code point of a two- or three-byte UTF-8 sequence.
+std::uint32_t BmpCodePoint(const unsigned char* sequence, std::size_t length) {
+  if (length == 2) return (sequence[0] & 0x1Fu) << 6 | (sequence[1] & 0x3Fu);
+  return (sequence[0] & 0x0Fu) << 12 | (sequence[1] & 0x3Fu) << 6 | (sequence[2] & 0x3Fu);
+}
+
+// A character's CP932 form as iconv gives it: one byte, or two bytes as
+// lead << 8 | trail; kNoCp932Form for a character CP932 lacks.
+constexpr std::uint16_t kFormNotAsked = 0;  // no character beyond ASCII has the form 0
+constexpr std::uint16_t kNoCp932Form = 0xFFFF;
+
+std::uint16_t AskCp932Form(iconv_t cd, const char* sequence, std::size_t length) {
+  char* in = const_cast<char*>(sequence);
+  std::size_t inLeft = length;
+  unsigned char form[4];
+  char* out = reinterpret_cast<char*>(form);
+  std::size_t outLeft = sizeof form;
+  if (iconv(cd, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) return kNoCp932Form;
+  switch (sizeof form - outLeft) {
+    case 1:
+      return form[0];
+    case 2:
+      return static_cast<std::uint16_t>(form[0] << 8 | form[1]);
+    default:
+      return kNoCp932Form;
+  }
+}
+
 }  // namespace
+
+Utf8Scan ScanUtf8(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t size = text.size();
+  Utf8Scan scan;
+  std::size_t at = 0;
+  while (at < size) {
+    // ASCII, the bulk of many a script, eight bytes at a time.
+    if (size - at >= 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, bytes + at, 8);
+      if ((word & 0x8080808080808080u) == 0) {
+        at += 8;
+        continue;
+      }
+    }
+    if (bytes[at] < 0x80) {
+      ++at;
+      continue;
+    }
+    scan.hasNonAscii = true;
+    const Utf8Lead lead = LeadOf(bytes[at]);
+    bool wellFormed = lead.length != 0 && size - at >= lead.length &&
+                      bytes[at + 1] >= lead.secondLow && bytes[at + 1] <= lead.secondHigh;
+    for (std::size_t next = 2; wellFormed && next < lead.length; ++next) {
+      wellFormed = (bytes[at + next] & 0xC0) == 0x80;
+    }
+    if (!wellFormed) {
+      scan.valid = false;
+      return scan;
+    }
+    at += lead.length;
+  }
+  return scan;
+}
 
 bool LocaleIsUtf8() {
   const char* codeset = nl_langinfo(CODESET);
@@ -69,9 +154,42 @@ bool LocaleIsUtf8() {
 }
 
 std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
-  std::string cp932;
-  if (!Convert("CP932", "UTF-8", utf8, cp932, false)) return std::nullopt;
+  if (!ScanUtf8(utf8).valid) return std::nullopt;
+  std::string cp932(utf8.size(), '\0');
+  const std::optional<std::size_t> size = Utf8ToCp932(utf8, cp932.data());
+  if (!size) return std::nullopt;
+  cp932.resize(*size);
   return cp932;
+}
+
+std::optional<std::size_t> Utf8ToCp932(std::string_view utf8, char* cp932) {
+  iconv_t cd = iconv_open("CP932", "UTF-8");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  // iconv decides the CP932 form of each different character, once: a
+  // script holds a few hundred, and this loop walks the text itself several
+  // times faster than iconv would. CP932 has no character beyond U+FFFF.
+  std::vector<std::uint16_t> forms(0x10000, kFormNotAsked);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+  const std::size_t size = utf8.size();
+  std::size_t at = 0;
+  char* out = cp932;
+  while (at < size) {
+    if (bytes[at] < 0x80) {
+      *out++ = static_cast<char>(bytes[at++]);
+      continue;
+    }
+    const std::size_t length = LeadOf(bytes[at]).length;
+    if (length < 2 || length > 3 || size - at < length) break;
+    std::uint16_t& form = forms[BmpCodePoint(bytes + at, length)];
+    if (form == kFormNotAsked) form = AskCp932Form(cd, utf8.data() + at, length);
+    if (form == kNoCp932Form) break;
+    if (form > 0xFF) *out++ = static_cast<char>(form >> 8);
+    *out++ = static_cast<char>(form & 0xFF);
+    at += length;
+  }
+  iconv_close(cd);
+  if (at < size) return std::nullopt;
+  return static_cast<std::size_t>(out - cp932);
 }
 
 std::string Cp932ToUtf8(std::string_view cp932) {

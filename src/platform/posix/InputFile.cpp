@@ -2,7 +2,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -19,6 +18,13 @@ namespace {
 // this; a bigger file is treated like one whose buffer cannot be had.
 constexpr std::uint64_t kMaxInputBytes = INT32_MAX - 1;
 
+// A buffer for the text of a file, freed with std::free.
+char* AllocateText(std::size_t bytes) {
+  char* text = static_cast<char*>(std::malloc(bytes));
+  if (text != nullptr) AdviseLargeBuffer(text, bytes);
+  return text;
+}
+
 ssize_t ReadSome(int fd, char* bytes, std::size_t count) {
   for (;;) {
     ssize_t got = read(fd, bytes, count);
@@ -33,7 +39,7 @@ InputFile ReadRegular(int fd, std::uint64_t size) {
     input.status = InputReadStatus::NoMemory;
     return input;
   }
-  input.bytes.reset(static_cast<char*>(std::malloc(size + 1)));
+  input.bytes.reset(AllocateText(size + 1));
   if (!input.bytes) {
     input.status = InputReadStatus::NoMemory;
     return input;
@@ -83,26 +89,33 @@ InputFile ReadStream(int fd) {
   return input;
 }
 
-// A UTF-8 file is turned into CP932 in place (CP932 is never longer). A file
-// with a byte-order mark is taken as UTF-8; otherwise the text must be valid
-// UTF-8 with at least one non-ASCII character. Anything else is Shift-JIS.
+// A UTF-8 file is turned into CP932. A file with a byte-order mark is taken
+// as UTF-8; otherwise the text must be valid UTF-8 with at least one
+// non-ASCII character. Anything else is Shift-JIS, and is looked at no
+// further than its first byte that cannot be UTF-8.
 void ConvertUtf8Text(InputFile& input) {
-  char* text = input.bytes.get();
-  const std::size_t length = std::strlen(text);  // the text ends at its first NUL
-  std::string_view content(text, length);
+  std::string_view content(input.bytes.get(), input.size);
+  content = content.substr(0, content.find('\0'));  // the text ends at its first NUL
   const bool hasMark = content.starts_with("\xEF\xBB\xBF");
   if (hasMark) content.remove_prefix(3);
-  const bool hasNonAscii = std::any_of(content.begin(), content.end(),
-                                       [](char byte) { return (byte & 0x80) != 0; });
-  if (!hasMark && !hasNonAscii) return;
-  std::optional<std::string> cp932 = posix::Utf8ToCp932(content);
-  if (!cp932) {
-    if (!hasMark) return;
-    cp932 = std::string(content);  // unconvertible: drop the mark, keep the bytes
+  const posix::Utf8Scan scan = posix::ScanUtf8(content);
+  if (!hasMark && !(scan.valid && scan.hasNonAscii)) return;
+  if (scan.valid) {
+    // No CP932 form is longer than its UTF-8: a buffer of the text's size holds it.
+    HeapBytes cp932(AllocateText(content.size() + 1));
+    if (!cp932) return;
+    if (const std::optional<std::size_t> size = posix::Utf8ToCp932(content, cp932.get())) {
+      cp932[*size] = '\0';
+      input.bytes = std::move(cp932);
+      input.size = *size;
+      return;
+    }
   }
-  std::memcpy(text, cp932->data(), cp932->size());
-  text[cp932->size()] = '\0';
-  input.size = cp932->size();
+  if (!hasMark) return;
+  // Unconvertible: the mark goes, the bytes stay.
+  std::memmove(input.bytes.get(), content.data(), content.size());
+  input.bytes[content.size()] = '\0';
+  input.size = content.size();
 }
 
 }  // namespace
