@@ -11,7 +11,10 @@ bool Resample(const std::vector<std::int16_t>& samples, int fromRate, int toRate
   if (samples.empty()) return true;
   resampled.resize(samples.size() * static_cast<std::size_t>(toRate) /
                    static_cast<std::size_t>(fromRate) + 16);
-  const soxr_io_spec_t io = soxr_io_spec(SOXR_INT16_I, SOXR_INT16_I);
+  // No dither: the same text gives the same samples on every run and every
+  // platform. Speech made in 16 bits and brought back to 16 bits needs none.
+  soxr_io_spec_t io = soxr_io_spec(SOXR_INT16_I, SOXR_INT16_I);
+  io.flags |= SOXR_NO_DITHER;
   // Speech at 8 kHz: high quality is all the ear can tell, and costs a
   // fraction of what espeak-ng spends making the speech.
   const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
