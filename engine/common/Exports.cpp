@@ -8,8 +8,10 @@
 #include "Voices.h"
 #include "WaveImage.h"
 
+// A Windows DLL exports what AquesTalk.def names, without the decoration
+// that __stdcall would add to the names.
 #if defined(_WIN32)
-#define AQUESTALK_EXPORT __declspec(dllexport)
+#define AQUESTALK_EXPORT
 #define AQUESTALK_CALL __stdcall
 #else
 #define AQUESTALK_EXPORT __attribute__((visibility("default")))

@@ -1,11 +1,13 @@
 #include "LibraryFolder.h"
 
-#include <filesystem>
+#include <string>
 
 #if defined(_WIN32)
 #include <windows.h>
 #else
 #include <dlfcn.h>
+
+#include <filesystem>
 #endif
 
 namespace engine {
@@ -33,13 +35,58 @@ std::string LibraryPath() {
 #endif
 }
 
+#if defined(_WIN32)
+// Where the folder part of a path ends: just after its last separator, or 0.
+// The second byte of a double-byte character may be 0x5C, the backslash, so
+// the path is walked character by character in the system's code page.
+std::size_t FolderEnd(const std::string& path) {
+  std::size_t folderEnd = 0;
+  for (std::size_t at = 0; at < path.size(); ++at) {
+    if (IsDBCSLeadByte(static_cast<BYTE>(path[at])) && at + 1 < path.size()) {
+      ++at;
+    } else if (path[at] == '\\' || path[at] == '/') {
+      folderEnd = at + 1;
+    }
+  }
+  return folderEnd;
+}
+
+// The folder that holds `path`, without its closing separator.
+std::string FolderOf(const std::string& path) {
+  const std::size_t end = FolderEnd(path);
+  return path.substr(0, end == 0 ? 0 : end - 1);
+}
+
+bool IsFile(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+#endif
+
 }  // namespace
 
 std::string LibraryFolderName() {
+#if defined(_WIN32)
+  // The loader keeps a full path without "." or ".." parts.
+  const std::string folder = FolderOf(LibraryPath());
+  return folder.substr(FolderEnd(folder));
+#else
   // The folder's name as the library was loaded by, not as its real path
   // would have it: the voice is the folder the caller chose.
   const std::filesystem::path path = std::filesystem::path(LibraryPath()).lexically_normal();
   return path.parent_path().filename().string();
+#endif
 }
+
+#if defined(_WIN32)
+std::string FileNearLibrary(const std::string& name) {
+  const std::string folder = FolderOf(LibraryPath());
+  if (folder.empty()) return {};
+  for (const std::string& candidate : {folder + '\\' + name, FolderOf(folder) + '\\' + name}) {
+    if (IsFile(candidate)) return candidate;
+  }
+  return {};
+}
+#endif
 
 }  // namespace engine

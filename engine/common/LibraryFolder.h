@@ -10,4 +10,11 @@ namespace engine {
 // .../dll/f1/AquesTalk.dll), or the empty string when it cannot be told.
 std::string LibraryFolderName();
 
+#if defined(_WIN32)
+// The path of the file `name` that travels with this library: in the
+// library's own folder, or else in the folder above it, where one copy serves
+// every voice folder. Empty when neither holds it.
+std::string FileNearLibrary(const std::string& name);
+#endif
+
 }  // namespace engine

@@ -1,8 +1,6 @@
 #include "HtsVoice.h"
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "HtsVoiceFile.h"
 
@@ -17,8 +15,7 @@ struct VoiceOfThisCopy {
     std::string file = HtsVoiceFile();
     // libhtsengine reports a missing file on the error stream; a voice that
     // is not there is simply not used.
-    std::error_code error;
-    if (file.empty() || !std::filesystem::is_regular_file(file, error)) return;
+    if (file.empty()) return;
     HTS_Engine_initialize(&voice.engine);
     char* voices[] = {file.data()};
     loaded = HTS_Engine_load(&voice.engine, voices, 1) == TRUE;
