@@ -2,8 +2,12 @@
 # Builds both Windows targets and packs one zip for each:
 #   out/windows/yomiage-windows-x86.zip   (32-bit: loads a 32-bit engine DLL)
 #   out/windows/yomiage-windows-x64.zip   (64-bit: loads a 64-bit engine DLL)
-# Each holds yomiage.exe, an empty dll\default\ folder with a note on the
-# engine DLL, README.md and the example scripts.
+# Each holds, in a folder yomiage\: yomiage.exe; the bundled engine as
+# dll\<voice>\AquesTalk.dll for every voice the build made, and the HTS
+# voice's data in dll\, which every voice folder reaches; README.md and the
+# engine's README; the example scripts; and in licences\ the licence and
+# attribution texts of the program, the voice data and the libraries linked
+# in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,27 +16,36 @@ cd "$(dirname "$0")/.."
 out=$PWD/out/windows
 mkdir -p "$out"
 for target in win32:i686:x86 win64:x86_64:x64; do
-  IFS=: read -r build triplet name <<<"$target"
+  IFS=: read -r build arch name <<<"$target"
+  triplet=$arch-w64-mingw32
   stage=$(mktemp -d)
   top=$stage/yomiage
-  mkdir -p "$top/dll/default" "$top/examples"
-  "$triplet-w64-mingw32-strip" -o "$top/yomiage.exe" "build-$build/yomiage.exe"
+  mkdir -p "$top/dll" "$top/engine" "$top/examples" "$top/licences"
+  "$triplet-strip" -o "$top/yomiage.exe" "build-$build/yomiage.exe"
+  # The voice folders that hold the engine this build made; a library that
+  # someone dropped into the build folder to try it out is not packed. The
+  # engine is stripped once: strip stamps the time into each file it writes.
+  engine=build-$build/dll/default/AquesTalk.dll
+  "$triplet-strip" -o "$stage/AquesTalk.dll" "$engine"
+  for library in "build-$build"/dll/*/AquesTalk.dll; do
+    cmp -s "$library" "$engine" || continue
+    voice=$(basename "$(dirname "$library")")
+    mkdir "$top/dll/$voice"
+    cp "$stage/AquesTalk.dll" "$top/dll/$voice/"
+  done
+  cp "build-$build"/dll/*.htsvoice "$top/dll/"
   cp README.md "$top/"
+  cp engine/README.md "$top/engine/"
   cp examples/* "$top/examples/"
-  # In the program's own code page and with Windows line ends, like every
-  # text file that yomiage.exe reads or writes.
-  sed 's/$/\r/' <<NOTE | iconv -f UTF-8 -t CP932 >"$top/dll/default/README.txt"
-Put the speech engine here: dll\\default\\AquesTalk.dll
 
-yomiage.exe loads dll\\default\\AquesTalk.dll from the folder it is in. This
-is the $([ "$name" = x86 ] && echo 32-bit || echo 64-bit) build of yomiage, so the engine DLL must be $([ "$name" = x86 ] && echo 32-bit || echo 64-bit) too.
-Further voices go into dll\\<voice>\\AquesTalk.dll and are chosen in a script
-with <-d:<voice>>.
+  licences=$top/licences
+  cp packaging/windows-licences.txt "$licences/README.txt"
+  cp /usr/share/common-licenses/GPL-3 "$licences/GPL-3.txt"
+  cp /usr/share/doc/hts-voice-nitech-jp-atr503-m001/copyright "$licences/hts-voice-nitech-jp-atr503-m001.txt"
+  cp -r "build-windows-libs/$triplet/licences/." "$licences/"
+  cp /usr/share/doc/mingw-w64-common/copyright "$licences/mingw-w64-runtime.txt"
+  cp /usr/share/doc/gcc-mingw-w64-base/copyright "$licences/gcc-runtime.txt"
 
-Without an engine DLL yomiage still runs: it prints
-"AquesTalk.dllの呼び出しに失敗しました。" and the phrases pass in silence
-(with -o, the WAV file holds only the pauses).
-NOTE
   rm -f "$out/yomiage-windows-$name.zip"
   (cd "$stage" && zip -q -X -r "$out/yomiage-windows-$name.zip" yomiage)
   rm -rf "$stage"
