@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds both Windows targets and runs their tests: checks of the built files,
-# and the program end to end under Wine. A target that this machine cannot run
-# under Wine at all is reported as skipped, with the reason.
+# Builds and packs both Windows targets and runs their tests: checks of the
+# built files and the zips, the program end to end under Wine, and the
+# unpacked zip speaking under Wine as the Linux build (build/, made first)
+# does. A target that this machine cannot run under Wine at all is reported
+# as skipped, with the reason.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-"$PWD/scripts/build-windows.sh"
+"$PWD/scripts/build.sh"
+"$PWD/scripts/package-windows.sh"
 
 status=0
 for dir in build-win32 build-win64; do

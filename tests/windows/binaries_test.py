@@ -2,11 +2,13 @@
 
     binaries_test.py --objdump OBJDUMP --program yomiage.exe
                      --engine AquesTalk.dll --engine-without-freewave AquesTalk.dll
+                     [--bundled-engine AquesTalk.dll]
 
-The program and the test engines must need nothing beside Windows' own DLLs;
-the engines must export the two entry points by their plain names; and on
-32-bit Windows each entry point must clear its own arguments from the stack
-(__stdcall), as the program expects.
+The program, the test engines and the bundled engine must need nothing
+beside Windows' own DLLs; the engines must export the two entry points by
+their plain names and nothing else; and on 32-bit Windows each entry point
+must clear its own arguments from the stack (__stdcall), as the program
+expects.
 """
 
 import argparse
@@ -91,30 +93,37 @@ def returns_of_function(objdump, path, address):
     return returns
 
 
+def engines_with_both_entry_points():
+    return [FILES.engine] + ([FILES.bundled_engine] if FILES.bundled_engine else [])
+
+
 class Binaries(unittest.TestCase):
     def test_only_windows_own_dlls_are_needed(self):
-        for path in [FILES.program, FILES.engine, FILES.engine_without_freewave]:
-            with self.subTest(path=path.name):
+        paths = [FILES.program, FILES.engine_without_freewave, *engines_with_both_entry_points()]
+        for path in paths:
+            with self.subTest(path=str(path)):
                 dlls = imported_dlls(FILES.objdump, path)
                 self.assertIn("kernel32.dll", dlls)
                 self.assertLessEqual(dlls, SYSTEM_DLLS)
 
     def test_engines_export_the_plain_names(self):
-        rows = [(FILES.engine, {"AquesTalk_Synthe", "AquesTalk_FreeWave"}),
-                (FILES.engine_without_freewave, {"AquesTalk_Synthe"})]
+        rows = [(path, {"AquesTalk_Synthe", "AquesTalk_FreeWave"})
+                for path in engines_with_both_entry_points()]
+        rows.append((FILES.engine_without_freewave, {"AquesTalk_Synthe"}))
         for path, names in rows:
             with self.subTest(path=str(path)):
                 self.assertEqual(set(PeFile(path).exports()), names)
 
     def test_32_bit_entry_points_clear_their_own_arguments(self):
-        engine = PeFile(FILES.engine)
-        if engine.machine != 0x014C:
-            self.skipTest("64-bit Windows has one calling convention")
-        for name, address in engine.exports().items():
-            with self.subTest(name=name):
-                returns = returns_of_function(FILES.objdump, FILES.engine, address)
-                self.assertNotEqual(returns, [])
-                self.assertEqual(set(returns), {f"ret    $0x{ARGUMENT_BYTES[name]:x}"})
+        for path in engines_with_both_entry_points():
+            engine = PeFile(path)
+            if engine.machine != 0x014C:
+                self.skipTest("64-bit Windows has one calling convention")
+            for name, address in engine.exports().items():
+                with self.subTest(path=str(path), name=name):
+                    returns = returns_of_function(FILES.objdump, path, address)
+                    self.assertNotEqual(returns, [])
+                    self.assertEqual(set(returns), {f"ret    $0x{ARGUMENT_BYTES[name]:x}"})
 
 
 def main():
@@ -124,6 +133,7 @@ def main():
     parser.add_argument("--program", type=Path, required=True)
     parser.add_argument("--engine", type=Path, required=True)
     parser.add_argument("--engine-without-freewave", type=Path, required=True)
+    parser.add_argument("--bundled-engine", type=Path)
     FILES, rest = parser.parse_known_args()
     program = unittest.main(argv=[sys.argv[0], *rest], exit=False, verbosity=2)
     return 0 if program.result.wasSuccessful() else 1

@@ -25,12 +25,15 @@ MACHINE_I386 = 0x014C
 MACHINE_AMD64 = 0x8664
 
 
-def pe_machine(path):
-    data = Path(path).read_bytes()
+def pe_machine_of_bytes(data):
     pe_offset = struct.unpack_from("<I", data, 0x3C)[0]
     if data[pe_offset:pe_offset + 4] != b"PE\0\0":
-        raise ValueError(f"{path} is no PE file")
+        raise ValueError("no PE file")
     return struct.unpack_from("<H", data, pe_offset + 4)[0]
+
+
+def pe_machine(path):
+    return pe_machine_of_bytes(Path(path).read_bytes())
 
 
 def windows_path(path):
