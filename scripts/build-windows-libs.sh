@@ -10,9 +10,10 @@
 # Each target gets build-windows-libs/<triplet>/ with include/, lib/ and
 # licences/, the licence texts of both libraries.
 # The sources are fetched once into build-windows-libs/source/; a target whose
-# libraries are there is left alone. scripts/install-windows-deps.sh enables
-# the source packages.
+# libraries this version of the script built is left alone.
+# scripts/install-windows-deps.sh lists the source packages for apt.
 set -euo pipefail
+script_version=$(sha256sum "$0" | cut -d' ' -f1)
 cd "$(dirname "$0")/.."
 
 root=$PWD/build-windows-libs
@@ -53,13 +54,11 @@ build_hts_engine() {
   local triplet=$1 prefix=$2 source build
   source=$(echo "$source_dir"/htsengine-*)
   build=$root/$triplet/build/htsengine
-  rm -rf "$build"
   mkdir -p "$build" "$prefix/include" "$prefix/lib"
   for file in "$source"/lib/*.c; do
     "$triplet-gcc-win32" -O2 -w -DAUDIO_PLAY_NONE -I"$source/include" \
       -c "$file" -o "$build/$(basename "${file%.c}").o"
   done
-  rm -f "$prefix/lib/libHTSEngine.a"
   "$triplet-ar" rcs "$prefix/lib/libHTSEngine.a" "$build"/*.o
   cp "$source/include/HTS_engine.h" "$prefix/include/"
   keep_licences "$source" "$prefix/licences/hts_engine" COPYING
@@ -70,7 +69,6 @@ build_soxr() {
   source=$(echo "$source_dir"/libsoxr-*)
   build=$root/$triplet/build/soxr
   arch=${triplet%%-*}
-  rm -rf "$build"
   # With the project's own MinGW toolchain description. The engine asks
   # for high quality, which soxr computes in single precision; its AVX
   # double-precision engine (very high quality) is left out, since MinGW's
@@ -86,10 +84,11 @@ build_soxr() {
 
 for triplet in "$@"; do
   prefix=$root/$triplet
-  [ -e "$prefix/done" ] && continue
+  [ "$(cat "$prefix/built-by" 2>/dev/null)" = "$script_version" ] && continue
   fetch_sources
   echo "Building hts_engine API and soxr for $triplet"
+  rm -rf "$prefix"
   build_hts_engine "$triplet" "$prefix"
   build_soxr "$triplet" "$prefix"
-  touch "$prefix/done"
+  echo "$script_version" >"$prefix/built-by"
 done

@@ -1,5 +1,5 @@
-// The one question the engine asks the operating system: where was this
-// copy of the library loaded from?
+// What the engine asks the operating system: where was this copy of the
+// library loaded from, and (on Windows) which files lie near it?
 #pragma once
 
 #include <string>
