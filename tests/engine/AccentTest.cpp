@@ -2,9 +2,10 @@
 // after the nucleus "'", a flat word rises into its second mora and stays up,
 // a question rises at its end, and "_" whispers a vowel. Judged by comparing
 // variants of the same words over the same sound, start and end pitch in
-// half-tones.
+// half-tones. Its images start after a short silence and end with the speech.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "EngineLibrary.h"
@@ -84,6 +85,24 @@ TEST(HtsAccent, DevoicedVowelIsNotVoiced) {
     const int devoiced = EndsOf(row.devoiced).voicedFrames;
     // A vowel of some 50 ms at least goes unvoiced.
     EXPECT_LE(devoiced, voiced - 4) << row.devoiced << ": " << devoiced << " voiced frames against " << voiced;
+  }
+}
+
+// The voice's own silences at both ends are cut: an image starts after a
+// short silence and ends with the speech.
+TEST(HtsSilences, ShortLeadingSilenceNoTrailingPause) {
+  constexpr std::size_t kMillisecond = 8;  // samples at 8000 Hz
+  for (const char* text : {"あさ", "おはよー", "いい/てんき。"}) {
+    const std::vector<std::int16_t> samples = Samples(Engine().Synthesize(text));
+    ASSERT_GT(samples.size(), 300 * kMillisecond) << text;
+    auto loud = [](std::int16_t sample, int level) { return sample > level || sample < -level; };
+    const auto firstLoud = std::find_if(samples.begin(), samples.end(), [&](std::int16_t s) { return loud(s, 2000); });
+    const auto lastLoud = std::find_if(samples.rbegin(), samples.rend(), [&](std::int16_t s) { return loud(s, 2000); });
+    EXPECT_TRUE(std::none_of(samples.begin(), samples.begin() + 2 * kMillisecond,
+                             [&](std::int16_t s) { return loud(s, 300); }))
+        << text << ": no silence before the speech";
+    EXPECT_LT(static_cast<std::size_t>(firstLoud - samples.begin()), 80 * kMillisecond) << text;
+    EXPECT_LT(static_cast<std::size_t>(lastLoud - samples.rbegin()), 150 * kMillisecond) << text;
   }
 }
 
