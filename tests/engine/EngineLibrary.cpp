@@ -63,6 +63,41 @@ double Loudness(const std::vector<std::int16_t>& samples) {
   return std::sqrt(energy / samples.size());
 }
 
+namespace {
+
+// The normalised autocorrelation of the `window` samples from `start` with
+// the same stretch `lag` samples later, for every lag from `shortest` to
+// `longest` (entries below `shortest` stay 0).
+std::vector<double> Correlations(const std::vector<std::int16_t>& samples, std::size_t start,
+                                 std::size_t window, int shortest, int longest) {
+  std::vector<double> correlation(longest + 1, 0.0);
+  for (int lag = shortest; lag <= longest; ++lag) {
+    double product = 0, energyA = 0, energyB = 0;
+    for (std::size_t i = start; i < start + window; ++i) {
+      const double a = samples[i], b = samples[i + lag];
+      product += a * b;
+      energyA += a * a;
+      energyB += b * b;
+    }
+    correlation[lag] = product / std::sqrt(energyA * energyB + 1.0);
+  }
+  return correlation;
+}
+
+// The period in samples: the shortest lag that comes close to the best one
+// (its multiples correlate as well), moved up to its local peak; 0 when even
+// the best lag correlates below `threshold`.
+int PeriodOf(const std::vector<double>& correlation, int shortest, int longest, double threshold) {
+  const double best = *std::max_element(correlation.begin() + shortest, correlation.end());
+  if (best < threshold) return 0;
+  int period = shortest;
+  while (correlation[period] < 0.9 * best) ++period;
+  while (period < longest && correlation[period + 1] > correlation[period]) ++period;
+  return period;
+}
+
+}  // namespace
+
 double MedianPitch(const std::vector<std::int16_t>& samples) {
   constexpr int kRate = 8000;
   constexpr std::size_t kFrame = 320;  // 40 ms
@@ -70,28 +105,13 @@ double MedianPitch(const std::vector<std::int16_t>& samples) {
   constexpr int kLongestLag = kRate / 60;
   std::vector<double> pitches;
   for (std::size_t start = 0; start + kFrame + kLongestLag < samples.size(); start += kFrame / 2) {
-    std::vector<double> frame(samples.begin() + start, samples.begin() + start + kFrame + kLongestLag);
     if (Loudness(std::vector<std::int16_t>(samples.begin() + start, samples.begin() + start + kFrame)) < 300) {
       continue;
     }
-    std::vector<double> correlation(kLongestLag + 1, 0.0);
-    for (int lag = kShortestLag; lag <= kLongestLag; ++lag) {
-      double product = 0, energyA = 0, energyB = 0;
-      for (std::size_t i = 0; i < kFrame; ++i) {
-        product += frame[i] * frame[i + lag];
-        energyA += frame[i] * frame[i];
-        energyB += frame[i + lag] * frame[i + lag];
-      }
-      correlation[lag] = product / std::sqrt(energyA * energyB + 1.0);
-    }
-    const double best = *std::max_element(correlation.begin() + kShortestLag, correlation.end());
-    if (best < 0.6) continue;
-    // The shortest lag that comes close to the best one is the period; its
-    // multiples correlate as well.
-    int period = kShortestLag;
-    while (correlation[period] < 0.9 * best) ++period;
-    // Refine to the local peak and interpolate between its neighbours.
-    while (period < kLongestLag && correlation[period + 1] > correlation[period]) ++period;
+    const std::vector<double> correlation = Correlations(samples, start, kFrame, kShortestLag, kLongestLag);
+    const int period = PeriodOf(correlation, kShortestLag, kLongestLag, 0.6);
+    if (period == 0) continue;
+    // Interpolate between the peak's neighbours.
     double exact = period;
     if (period > kShortestLag && period < kLongestLag) {
       const double left = correlation[period - 1], middle = correlation[period], right = correlation[period + 1];
@@ -133,26 +153,11 @@ std::vector<double> Loudnesses(const std::vector<std::int16_t>& padded) {
   return loudness;
 }
 
-// The pitch of one window: the shortest lag whose correlation comes close to
-// the best one (its multiples correlate as well), or 0 when nothing repeats
-// or the best lag lies at the edge of the range (hiss, not a voice).
+// The pitch of one window, or 0 when nothing repeats or the period lies at
+// the edge of the range (hiss, not a voice).
 double WindowPitch(const std::vector<std::int16_t>& padded, std::size_t start) {
-  std::vector<double> correlation(kLongestLag + 1, 0.0);
-  for (int lag = kShortestLag; lag <= kLongestLag; ++lag) {
-    double product = 0, energyA = 0, energyB = 0;
-    for (std::size_t i = start; i < start + kWindow; ++i) {
-      const double a = padded[i], b = padded[i + lag];
-      product += a * b;
-      energyA += a * a;
-      energyB += b * b;
-    }
-    correlation[lag] = product / std::sqrt(energyA * energyB + 1.0);
-  }
-  const double best = *std::max_element(correlation.begin() + kShortestLag, correlation.end());
-  if (best < 0.5) return 0.0;
-  int period = kShortestLag;
-  while (correlation[period] < 0.9 * best) ++period;
-  while (period < kLongestLag && correlation[period + 1] > correlation[period]) ++period;
+  const int period = PeriodOf(Correlations(padded, start, kWindow, kShortestLag, kLongestLag), kShortestLag,
+                              kLongestLag, 0.5);
   if (period <= kShortestLag + 1) return 0.0;
   return static_cast<double>(kRate) / period;
 }
