@@ -14,6 +14,8 @@
 # espeak-ng's CPU time. open_jtalk (Debian's open-jtalk and
 # open-jtalk-mecab-naist-jdic) is only needed here, never by the program.
 set -euo pipefail
+# shellcheck source=bench/cpu_time.sh
+source "$(dirname "$0")/cpu_time.sh"
 
 build=${1:-build}
 repeats=${2:-3}
@@ -39,15 +41,6 @@ for _ in $(seq $copies); do printf '%s\n' "$story"; done > "$work/story.txt"
 { printf '<-d:espeak>\n'; cat "$work/story.txt"; } > "$work/espeak-story.txt"
 printf '%s\n' "$story" > "$work/one-story.txt"
 printf 'あ\n' > "$work/one-mora.txt"
-
-# CPU seconds (user + system) of one command.
-cpu_seconds() {
-  local TIMEFORMAT='%3U %3S'
-  local times
-  times=$({ time "$@" >/dev/null 2>&1; } 2>&1)
-  awk '{ printf "%.3f", $1 + $2 }' <<<"$times"
-}
-smaller() { awk -v a="$1" -v b="${2:-$1}" 'BEGIN { print (a < b) ? a : b }'; }
 
 # open_jtalk reads one line per run and cannot take the whole script at once,
 # so it speaks the story once per run; its start-up (loading the dictionary

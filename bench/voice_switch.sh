@@ -10,6 +10,8 @@
 #
 # Goal: a switch costs well under 1 % of the line it starts.
 set -euo pipefail
+# shellcheck source=bench/cpu_time.sh
+source "$(dirname "$0")/cpu_time.sh"
 
 build=${1:-build}
 lines=${2:-40}
@@ -30,14 +32,6 @@ for k in $(seq 0 $((lines - 1))); do
   printf '<-d:%s>%s\n' "$voice" "${sentences[k % 2]}" >> "$work/dialogue.txt"
   printf '%s\n' "${sentences[k % 2]}" >> "$work/monologue.txt"
 done
-
-cpu_seconds() {
-  local TIMEFORMAT='%3U %3S'
-  local times
-  times=$({ time "$@" >/dev/null 2>&1; } 2>&1)
-  awk '{ printf "%.3f", $1 + $2 }' <<<"$times"
-}
-smaller() { awk -v a="$1" -v b="${2:-$1}" 'BEGIN { print (a < b) ? a : b }'; }
 
 best_dialogue="" best_monologue=""
 for _ in $(seq "$repeats"); do
