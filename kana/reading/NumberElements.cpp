@@ -164,9 +164,10 @@ bool Geminate(NumberElement& element, unsigned set) {
     if (element.digit == 8 && (set & kGeminatesEight)) shortForm = "ハッ";
   } else if (element.kind == ElementKind::Ten && (set & kGeminatesTen)) {
     shortForm = "ジュッ";
-  } else if (element.kind == ElementKind::Hundred && (set & kGeminatesHundred)) {
+  } else if (element.kind == ElementKind::Hundred && (set & kGeminatesHundred) &&
+             element.kana.ends_with("ク")) {
     // ヒャク, ビャク, ピャク: the last kana ク becomes ッ.
-    element.kana = element.kana.substr(0, element.kana.size() - std::string_view("ク").size()) + "ッ";
+    element.kana.replace(element.kana.size() - std::string_view("ク").size(), std::string::npos, "ッ");
     return true;
   }
   if (shortForm.empty()) return false;

@@ -34,6 +34,8 @@ struct WrittenNumber {
   bool digitByDigit = false;  // leading zeros: "007"
 };
 
+inline constexpr std::size_t kMaxDigits = 20;
+
 // Nothing for an empty text, commas not in groups of three, a point without
 // digits on both sides, any other character, or more than kMaxDigits digits
 // on either side of the point.
@@ -44,8 +46,6 @@ std::vector<NumberElement> SpellNumber(const WrittenNumber& number);
 // The value of the whole part when it is small enough to choose a special
 // reading (ヒトリ, ツイタチ), or -1.
 int SmallValue(const WrittenNumber& number);
-
-inline constexpr std::size_t kMaxDigits = 20;
 
 // Which words turn into their short form in front of a geminating sound
 // (イチ イッ, ロク ロッ, ハチ ハッ, ジュー ジュッ, ヒャク ヒャッ).
