@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,5 +119,33 @@ void PlayWaveImage(const std::uint8_t* image, std::size_t size);
 
 // Holds the thread for the given number of milliseconds.
 void HoldThread(std::uint32_t milliseconds);
+
+// ---- The converter's text and streams ---------------------------------------
+// yomiage-kana works in UTF-8 and decides its own encodings, so these pass
+// bytes as they are; paths are CP932, like every other path here.
+
+// The whole content of a file or a pipe; nothing when it cannot be read.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+// Standard input to its end; nothing when it cannot be read.
+std::optional<std::string> ReadStandardInput();
+// Writes to standard output; false when not everything was written.
+bool WriteStandardOutput(std::string_view bytes);
+// One line of UTF-8 text to standard error, in the locale's charset.
+void WriteErrorLine(std::string_view utf8Line);
+
+// UTF-8 from CP932 text; a byte that starts no CP932 character becomes U+FFFD.
+std::string Utf8FromCp932(std::string_view cp932);
+// CP932 from UTF-8 text; a character that CP932 lacks becomes 〓.
+std::string Cp932FromUtf8(std::string_view utf8);
+
+// The path of a file in the user's configuration folder for yomiage
+// ($XDG_CONFIG_HOME/yomiage/, or ~/.config/yomiage/), empty when neither is set.
+std::string UserConfigurationFile(std::string_view name);
+
+// A folder from which MeCab can load the dictionary in `dictionaryFolder`
+// with the settings `settings`: the folder itself when it holds its own
+// settings file, otherwise a private folder that links to its files and is
+// removed when the program ends. Empty when neither can be had.
+std::string DictionaryWithSettings(const std::string& dictionaryFolder, std::string_view settings);
 
 }  // namespace platform

@@ -1,0 +1,118 @@
+#include "analysis/Analyser.h"
+
+#include <mecab.h>
+
+#include <charconv>
+
+#include "platform/Platform.h"
+
+namespace kana {
+
+struct Analyser {
+  mecab_model_t* model = nullptr;
+  mecab_t* tagger = nullptr;
+  mecab_lattice_t* lattice = nullptr;
+};
+
+void CloseAnalyser::operator()(Analyser* analyser) const {
+  if (analyser->lattice != nullptr) mecab_lattice_destroy(analyser->lattice);
+  if (analyser->tagger != nullptr) mecab_destroy(analyser->tagger);
+  if (analyser->model != nullptr) mecab_model_destroy(analyser->model);
+  delete analyser;
+}
+
+const std::string_view kDictionarySettings =
+    "cost-factor = 800\n"
+    "bos-feature = BOS/EOS,*,*,*,*,*,*,*,*\n"
+    "eval-size = 8\n"
+    "unk-eval-size = 4\n"
+    "config-charset = UTF-8\n";
+
+OpenedAnalyser OpenAnalyser(const std::string& dictionaryFolder) {
+  OpenedAnalyser opened;
+  const std::string folder = platform::DictionaryWithSettings(dictionaryFolder, kDictionarySettings);
+  if (folder.empty()) {
+    opened.error = "no dictionary in " + dictionaryFolder;
+    return opened;
+  }
+  // "-r" names a settings file that must exist; the dictionary's own folder
+  // holds one now, so MeCab reads no user or system settings.
+  const std::string settings = folder + "/dicrc";
+  const char* arguments[] = {"mecab", "-r", settings.c_str(), "-d", folder.c_str()};
+  mecab_model_t* model = mecab_model_new(5, const_cast<char**>(arguments));
+  if (model == nullptr) {
+    const char* why = mecab_strerror(nullptr);
+    opened.error = why != nullptr && why[0] != '\0' ? why : "cannot load " + dictionaryFolder;
+    return opened;
+  }
+  opened.analyser.reset(new Analyser{model, mecab_model_new_tagger(model),
+                                     mecab_model_new_lattice(model)});
+  if (opened.analyser->tagger == nullptr || opened.analyser->lattice == nullptr) {
+    opened.analyser.reset();
+    opened.error = "cannot start MeCab on " + dictionaryFolder;
+  }
+  return opened;
+}
+
+namespace {
+
+// The comma-separated fields of a feature string.
+std::vector<std::string_view> Fields(std::string_view feature) {
+  std::vector<std::string_view> fields;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = feature.find(',', start);
+    fields.push_back(feature.substr(start, comma - start));
+    if (comma == std::string_view::npos) return fields;
+    start = comma + 1;
+  }
+}
+
+int Number(std::string_view text) {
+  int value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+// The dictionary's features: part of speech and three subclasses,
+// conjugation type and form, base form, reading, pronunciation,
+// accent/morae, chain rule. Unknown words have only the first seven.
+Morpheme ReadMorpheme(const mecab_node_t& node) {
+  Morpheme morpheme;
+  morpheme.surface.assign(node.surface, node.length);
+  const std::vector<std::string_view> fields = Fields(node.feature);
+  const auto field = [&](std::size_t index) {
+    return index < fields.size() && fields[index] != "*" ? std::string(fields[index]) : std::string();
+  };
+  morpheme.partOfSpeech = field(0);
+  morpheme.subclass1 = field(1);
+  morpheme.subclass2 = field(2);
+  morpheme.conjugationForm = field(5);
+  if (fields.size() >= 11) {
+    morpheme.pronunciation = field(8);
+    const std::string_view accent = fields[9];
+    const std::size_t slash = accent.find('/');
+    if (slash != std::string_view::npos && accent != "*/*") {
+      morpheme.accent = Number(accent.substr(0, slash));
+      morpheme.morae = Number(accent.substr(slash + 1));
+    }
+    morpheme.chainRule = field(10);
+  }
+  return morpheme;
+}
+
+}  // namespace
+
+std::vector<Morpheme> Analyse(Analyser& analyser, std::string_view text) {
+  std::vector<Morpheme> morphemes;
+  mecab_lattice_set_sentence2(analyser.lattice, text.data(), text.size());
+  if (!mecab_parse_lattice(analyser.tagger, analyser.lattice)) return morphemes;
+  for (const mecab_node_t* node = mecab_lattice_get_bos_node(analyser.lattice); node != nullptr;
+       node = node->next) {
+    if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
+    morphemes.push_back(ReadMorpheme(*node));
+  }
+  return morphemes;
+}
+
+}  // namespace kana

@@ -1,0 +1,114 @@
+#include "cli/RunConverter.h"
+
+#include <cstdio>
+#include <unordered_set>
+
+#include "cli/KanaOptions.h"
+#include "convert/ConvertLine.h"
+#include "platform/Platform.h"
+#include "text/InputText.h"
+#include "text/ScriptLine.h"
+#include "text/Utf8.h"
+
+namespace kana {
+namespace {
+
+constexpr std::string_view kName = "yomiage-kana: ";
+constexpr std::size_t kOutputBlock = 1 << 16;
+
+void Complain(std::string_view message) { platform::WriteErrorLine(std::string(kName) + std::string(message)); }
+
+// Paths arrive as CP932, messages leave as UTF-8.
+std::string Shown(const std::string& path) { return platform::Utf8FromCp932(path); }
+
+// How a character is named in a warning: itself, or its code when it
+// cannot be shown (a control character, a byte that was no text).
+std::string CharacterName(char32_t code) {
+  if (code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0) || code == U'\uFFFD') {
+    char name[16];
+    std::snprintf(name, sizeof name, code == U'\uFFFD' ? "a byte that is no text" : "U+%04X",
+                  static_cast<unsigned>(code));
+    return name;
+  }
+  std::string text;
+  AppendUtf8(text, code);
+  return text;
+}
+
+bool LoadUserDictionary(UserDictionary& dictionary, const std::string& path, bool mustExist) {
+  const std::optional<std::string> bytes = platform::ReadFileBytes(path);
+  if (!bytes) {
+    if (mustExist) Complain("cannot read " + Shown(path));
+    return !mustExist;
+  }
+  const DecodedText text = DecodeInput(*bytes);
+  for (const std::string& problem : AddUserWords(dictionary, text.utf8)) {
+    Complain(Shown(path) + ": " + problem + " (skipped)");
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunConverter(const std::vector<std::string>& arguments) {
+  const KanaOptions options = ParseKanaOptions(arguments);
+  if (!options.error.empty()) {
+    Complain(options.error);
+    platform::WriteErrorLine(kKanaUsage);
+    return 2;
+  }
+  if (options.showUsage) {
+    platform::WriteStandardOutput(std::string(kKanaUsage) + "\n");
+    return 0;
+  }
+
+  UserDictionary userWords;
+  const std::string configured = platform::UserConfigurationFile("words.tsv");
+  if (!configured.empty()) LoadUserDictionary(userWords, configured, false);
+  for (const std::string& path : options.userDictionaries) {
+    if (!LoadUserDictionary(userWords, path, true)) return 1;
+  }
+
+  const bool fromStandardInput = options.inputPath.empty() || options.inputPath == "-";
+  const std::optional<std::string> bytes = fromStandardInput
+                                               ? platform::ReadStandardInput()
+                                               : platform::ReadFileBytes(options.inputPath);
+  if (!bytes) {
+    Complain("cannot read " + (fromStandardInput ? std::string("standard input") : Shown(options.inputPath)));
+    return 1;
+  }
+  const std::string dictionaryFolder =
+      options.dictionaryFolder.empty() ? YOMIAGE_KANA_DICTIONARY : options.dictionaryFolder;
+  OpenedAnalyser opened = OpenAnalyser(dictionaryFolder);
+  if (!opened.analyser) {
+    Complain("cannot load the dictionary: " + Shown(opened.error));
+    return 1;
+  }
+
+  const DecodedText input = DecodeInput(*bytes);
+  const TextEncoding outputEncoding = options.outputEncoding.value_or(
+      fromStandardInput ? TextEncoding::Utf8 : input.encoding);
+  const Converter converter{opened.analyser.get(), &userWords};
+  std::unordered_set<char32_t> reported;
+  std::string output;
+  int lineNumber = 0;
+  for (const TextLine& line : SplitLines(input.utf8)) {
+    ++lineNumber;
+    const ConvertedLine converted = ConvertLine(converter, line.content);
+    for (char32_t code : converted.unreadable) {
+      if (reported.insert(code).second) {
+        Complain("line " + std::to_string(lineNumber) + ": no reading for " + CharacterName(code));
+      }
+    }
+    output += converted.notation;
+    output += line.lineBreak.empty() ? std::string_view("\n") : line.lineBreak;
+    if (output.size() >= kOutputBlock) {
+      platform::WriteStandardOutput(EncodeOutput(output, outputEncoding));
+      output.clear();
+    }
+  }
+  platform::WriteStandardOutput(EncodeOutput(output, outputEncoding));
+  return 0;
+}
+
+}  // namespace kana

@@ -1,0 +1,84 @@
+#include "convert/ConvertLine.h"
+
+#include "phrases/BreathPauses.h"
+#include "reading/ReadWords.h"
+#include "text/Normalise.h"
+#include "text/ScriptLine.h"
+#include "text/Utf8.h"
+#include "writer/WriteNotation.h"
+
+namespace kana {
+namespace {
+
+// MeCab's lattice grows with its sentence: a line of megabytes is analysed
+// in pieces of at most this many bytes, cut after a sentence end, a comma
+// or, failing those, any character.
+constexpr std::size_t kMaxAnalysedBytes = 4096;
+
+std::size_t PieceEnd(std::string_view text) {
+  if (text.size() <= kMaxAnalysedBytes) return text.size();
+  std::size_t cut = 0;
+  std::size_t lastCharacterEnd = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Char c = DecodeUtf8(text, at);
+    if (at + c.length > kMaxAnalysedBytes) break;
+    at += c.length;
+    lastCharacterEnd = at;
+    if (c.code == U'。' || c.code == U'、' || c.code == U'！' || c.code == U'？' || c.code == U'，') {
+      cut = at;
+    }
+  }
+  return cut != 0 ? cut : lastCharacterEnd;
+}
+
+void AnalyseInto(const Converter& converter, std::string_view text, ReadResult& read) {
+  while (!text.empty()) {
+    const std::size_t end = PieceEnd(text);
+    ReadResult piece = ReadWords(Analyse(*converter.analyser, text.substr(0, end)));
+    read.words.insert(read.words.end(), std::make_move_iterator(piece.words.begin()),
+                      std::make_move_iterator(piece.words.end()));
+    read.unreadable.insert(read.unreadable.end(), piece.unreadable.begin(), piece.unreadable.end());
+    text.remove_prefix(end);
+  }
+}
+
+std::string ConvertText(const Converter& converter, std::string_view text, bool endsLine,
+                        std::vector<char32_t>& unreadable) {
+  const NormalisedText normalised = NormaliseText(text);
+  unreadable.insert(unreadable.end(), normalised.unreadable.begin(), normalised.unreadable.end());
+  ReadResult read;
+  for (const TextPiece& piece : FindUserWords(*converter.userWords, normalised.text)) {
+    if (piece.userWord != nullptr) {
+      read.words.push_back(*piece.userWord);
+    } else {
+      AnalyseInto(converter, piece.text, read);
+    }
+  }
+  unreadable.insert(unreadable.end(), read.unreadable.begin(), read.unreadable.end());
+  std::vector<AccentPhrase> phrases = JoinAccentPhrases(read.words);
+  InsertBreathPauses(phrases);
+  return WriteNotation(phrases, endsLine);
+}
+
+}  // namespace
+
+ConvertedLine ConvertLine(const Converter& converter, std::string_view line) {
+  ConvertedLine converted;
+  const std::vector<LineSegment> segments = SplitStatements(line);
+  std::size_t lastText = segments.size();
+  for (std::size_t index = 0; index < segments.size(); ++index) {
+    if (!segments[index].isStatement) lastText = index;
+  }
+  for (std::size_t index = 0; index < segments.size(); ++index) {
+    const LineSegment& segment = segments[index];
+    if (segment.isStatement || IsNotation(segment.text)) {
+      converted.notation += segment.text;
+    } else {
+      converted.notation +=
+          ConvertText(converter, segment.text, index == lastText, converted.unreadable);
+    }
+  }
+  return converted;
+}
+
+}  // namespace kana

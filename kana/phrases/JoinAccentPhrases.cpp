@@ -1,0 +1,91 @@
+#include <string_view>
+
+#include "phrases/AccentPhrase.h"
+
+namespace kana {
+namespace {
+
+// The F rule a particle takes after a word of the given part of speech:
+// its rules read "動詞%F2@1/形容詞%F4@-2"; empty when none names it.
+std::string_view FRuleAfter(std::string_view rules, std::string_view partOfSpeech) {
+  std::size_t start = 0;
+  while (start < rules.size()) {
+    std::size_t end = rules.find('/', start);
+    if (end == std::string_view::npos) end = rules.size();
+    const std::string_view entry = rules.substr(start, end - start);
+    const std::size_t percent = entry.find('%');
+    if (percent != std::string_view::npos && entry.substr(0, percent) == partOfSpeech) {
+      return entry.substr(percent + 1);
+    }
+    start = end + 1;
+  }
+  return {};
+}
+
+Pause Stronger(Pause a, Pause b) { return static_cast<int>(a) >= static_cast<int>(b) ? a : b; }
+
+bool JoinsPhrase(const Word& previous, const Word& word) {
+  if (word.wordClass == WordClass::Particle || word.wordClass == WordClass::Suffix) return true;
+  if (previous.wordClass == WordClass::Prefix) return true;
+  // Nouns run together into one compound.
+  return word.wordClass == WordClass::Noun && previous.wordClass == WordClass::Noun;
+}
+
+struct PhraseBuilder {
+  std::vector<AccentPhrase> phrases;
+  const Word* previous = nullptr;  // the last word of the open phrase
+  const Word* head = nullptr;      // its first word
+
+  void Start(const Word& word) {
+    AccentPhrase phrase;
+    phrase.pronunciation = word.pronunciation;
+    phrase.morae = word.morae;
+    phrase.accent = word.accent;
+    phrases.push_back(std::move(phrase));
+    head = &word;
+  }
+
+  void Join(const Word& word) {
+    AccentPhrase& phrase = phrases.back();
+    std::string_view rule;
+    if (word.wordClass == WordClass::Particle) {
+      rule = FRuleAfter(word.chainRule, previous->partOfSpeech);
+      if (rule.empty()) rule = FRuleAfter(word.chainRule, head->partOfSpeech);
+      if (rule.empty()) rule = "F1";
+    } else if (previous->wordClass == WordClass::Prefix) {
+      rule = previous->chainRule;
+    } else {
+      rule = word.chainRule;
+    }
+    phrase.accent = JoinedAccent(phrase.morae, phrase.accent, word, rule);
+    phrase.pronunciation += word.pronunciation;
+    phrase.morae += word.morae;
+  }
+
+  void Add(const Word& word) {
+    if (word.pause != Pause::None) {
+      if (!phrases.empty()) phrases.back().pauseAfter = Stronger(phrases.back().pauseAfter, word.pause);
+      previous = nullptr;
+      return;
+    }
+    if (word.morae == 0) return;
+    if (previous != nullptr && JoinsPhrase(*previous, word)) {
+      Join(word);
+    } else {
+      Start(word);
+    }
+    phrases.back().lastSurface = word.surface;
+    phrases.back().lastPartOfSpeech = word.partOfSpeech;
+    previous = &word;
+  }
+};
+
+}  // namespace
+
+std::vector<AccentPhrase> JoinAccentPhrases(const std::vector<Word>& words) {
+  PhraseBuilder builder;
+  for (const Word& word : words) builder.Add(word);
+  return std::move(builder.phrases);
+}
+
+}  // namespace kana

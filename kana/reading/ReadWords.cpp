@@ -1,0 +1,266 @@
+#include "reading/ReadWords.h"
+
+#include <optional>
+
+#include "reading/NumberMorae.h"
+#include "reading/NumberReading.h"
+#include "text/KanaForms.h"
+#include "text/Utf8.h"
+
+namespace kana {
+namespace {
+
+// The dictionary's own names of the letters A to Z.
+constexpr std::string_view kLetterNames[26] = {
+    "エイ", "ビー", "シー", "ディー", "イー", "エフ", "ジー", "エイチ", "アイ",
+    "ジェイ", "ケイ", "エル", "エム", "エヌ", "オー", "ピー", "キュー", "アール",
+    "エス", "ティー", "ユー", "ブイ", "ダブリュー", "エックス", "ワイ", "ズィー"};
+constexpr std::string_view kDigitNames[10] = {"ゼロ", "イチ", "ニー", "サン", "ヨン",
+                                              "ゴー", "ロク", "ナナ", "ハチ", "キュー"};
+
+// Symbols that are read aloud, with their readings and accents.
+struct SpokenSymbol {
+  std::string_view symbol;
+  std::string_view pronunciation;
+  int accent;
+};
+constexpr SpokenSymbol kSpokenSymbols[] = {
+    {"％", "パーセント", 3}, {"＆", "アンド", 1}, {"＋", "プラス", 1},
+    {"＠", "アット", 1},     {"＝", "イコール", 2}, {"×", "カケル", 2},
+    {"÷", "ワル", 1},
+};
+
+Word MakeWord(WordClass wordClass, std::string surface, std::string pronunciation, int accent,
+              std::string partOfSpeech = "名詞", std::string chainRule = {}) {
+  Word word;
+  word.wordClass = wordClass;
+  word.surface = std::move(surface);
+  word.partOfSpeech = std::move(partOfSpeech);
+  word.morae = CountMorae(pronunciation);
+  word.pronunciation = std::move(pronunciation);
+  word.accent = accent > word.morae ? word.morae : accent;
+  word.chainRule = std::move(chainRule);
+  return word;
+}
+
+Word PauseWord(Pause pause, std::string surface) {
+  Word word;
+  word.pause = pause;
+  word.surface = std::move(surface);
+  return word;
+}
+
+bool IsFullWidthDigit(char32_t c) { return c >= U'０' && c <= U'９'; }
+
+// Full-width digits and the marks between them, as the ASCII the number
+// reader takes; nothing when the text holds anything else.
+std::optional<std::string> AsciiDigits(std::string_view fullWidth) {
+  std::string ascii;
+  for (std::size_t at = 0; at < fullWidth.size();) {
+    const Utf8Char c = DecodeUtf8(fullWidth, at);
+    at += c.length;
+    if (IsFullWidthDigit(c.code)) {
+      ascii.push_back(static_cast<char>('0' + (c.code - U'０')));
+    } else if (c.code == U'，' || c.code == U'．') {
+      ascii.push_back(c.code == U'，' ? ',' : '.');
+    } else {
+      return std::nullopt;
+    }
+  }
+  return ascii;
+}
+
+// What a punctuation mark does; nothing for a mark that is not a pause.
+std::optional<Pause> PauseOf(std::string_view surface) {
+  if (surface == "、" || surface == "，" || surface == "：" || surface == "；") return Pause::Comma;
+  if (surface == "。" || surface == "．" || surface == "！" || surface == "‼") return Pause::Period;
+  if (surface == "？" || surface == "⁉" || surface == "⁈") return Pause::Question;
+  return std::nullopt;
+}
+
+// Marks that are dropped without a word: brackets, quotes, dashes, dots...
+// Any other character the dictionary cannot read is reported.
+bool IsSilentMark(char32_t c) {
+  return (c >= U'！' && c <= U'／') || (c >= U'：' && c <= U'＠') || (c >= U'［' && c <= U'｀') ||
+         (c >= U'｛' && c <= U'～') || (c >= 0x2000 && c <= 0x206F) || (c >= 0x3000 && c <= 0x303F) ||
+         (c >= 0xA1 && c <= 0xBF) || c == U'・' || c == U'￥' || c == U'￤' || c == U'¬' ||
+         (c >= 0x2190 && c <= 0x21FF) || (c >= 0x2500 && c <= 0x25FF) || c == U'〓';
+}
+
+WordClass ClassOf(const Morpheme& m) {
+  const std::string& pos = m.partOfSpeech;
+  if (pos == "助詞" || pos == "助動詞") return WordClass::Particle;
+  if (pos == "接頭詞") return WordClass::Prefix;
+  if (m.subclass1 == "接尾") return WordClass::Suffix;
+  if (m.subclass1 == "非自立") return WordClass::Dependent;
+  if (pos == "名詞") {
+    if (m.subclass1 == "数") return WordClass::Number;
+    if (m.subclass1 == "代名詞") return WordClass::Content;
+    return WordClass::Noun;
+  }
+  return WordClass::Content;
+}
+
+// The dictionary's pronunciation as the engine reads it: ヲ is said オ,
+// and the mark ’ (a whispered vowel) is the writer's business.
+std::string SpokenPronunciation(std::string_view pronunciation) {
+  std::string spoken;
+  for (std::size_t at = 0; at < pronunciation.size();) {
+    const Utf8Char c = DecodeUtf8(pronunciation, at);
+    at += c.length;
+    if (c.code == U'’' || c.code == U'\'') continue;
+    AppendUtf8(spoken, c.code == U'ヲ' ? U'オ' : c.code);
+  }
+  return spoken;
+}
+
+// A word the dictionary does not know: kana are read as written (a
+// katakana loanword falls on its third mora from the end); nothing else
+// can be read.
+std::optional<Word> ReadUnknown(const Morpheme& m) {
+  if (!IsKanaOnly(m.surface)) return std::nullopt;
+  Word word = MakeWord(WordClass::Noun, m.surface, ToKatakana(m.surface), 0);
+  const bool katakana = word.pronunciation == m.surface;
+  if (katakana) word.accent = word.morae >= 3 ? word.morae - 2 : 1;
+  return word;
+}
+
+struct Reader {
+  const std::vector<Morpheme>& morphemes;
+  ReadResult result;
+  std::size_t at = 0;
+
+  void Unreadable(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+      const Utf8Char c = DecodeUtf8(text, i);
+      i += c.length;
+      if (!IsSilentMark(c.code)) result.unreadable.push_back(c.code);
+    }
+  }
+
+  // A run of digit morphemes (with the commas and points between them),
+  // read whole, with the counter after it when there is one.
+  bool ReadNumberRun() {
+    std::string written;
+    std::size_t end = at;
+    while (end < morphemes.size() && morphemes[end].partOfSpeech == "名詞" &&
+           morphemes[end].subclass1 == "数") {
+      std::optional<std::string> digits = AsciiDigits(morphemes[end].surface);
+      if (!digits) break;
+      written += *digits;
+      ++end;
+    }
+    // A comma or point at the end belongs to the text, not to the number.
+    while (end > at && (written.back() == ',' || written.back() == '.')) {
+      written.pop_back();
+      --end;
+    }
+    if (end == at) return false;
+    const Morpheme* counter = end < morphemes.size() ? &morphemes[end] : nullptr;
+    const bool isCounter = counter != nullptr &&
+                           ((counter->subclass1 == "接尾" && counter->subclass2 == "助数詞") ||
+                            counter->surface == "％" || counter->surface == "つ");
+    if (isCounter) {
+      const bool dayOfMonth = counter->surface == "日" && !result.words.empty() &&
+                              result.words.back().surface.ends_with("月");
+      std::optional<SpokenWord> spoken = dayOfMonth ? ReadDay(written) : std::nullopt;
+      if (!spoken) spoken = ReadNumberWithCounter(written, counter->surface);
+      if (spoken) {
+        Word word = MakeWord(WordClass::Number, {}, spoken->pronunciation, spoken->accent);
+        for (std::size_t i = at; i <= end; ++i) word.surface += morphemes[i].surface;
+        result.words.push_back(std::move(word));
+        at = end + 1;
+        return true;
+      }
+    }
+    if (std::optional<SpokenWord> spoken = ReadNumber(written)) {
+      Word word = MakeWord(WordClass::Number, {}, spoken->pronunciation, spoken->accent);
+      for (std::size_t i = at; i < end; ++i) word.surface += morphemes[i].surface;
+      result.words.push_back(std::move(word));
+      at = end;
+      return true;
+    }
+    return false;  // not one number ("1,2,3"): each piece goes its own way
+  }
+
+  void ReadOne() {
+    const Morpheme& m = morphemes[at];
+    if (std::optional<Pause> pause = PauseOf(m.surface)) {
+      result.words.push_back(PauseWord(*pause, m.surface));
+      return;
+    }
+    // ～ between two numbers is said から.
+    if ((m.surface == "～" || m.surface == "〜") && !result.words.empty() &&
+        result.words.back().wordClass == WordClass::Number && at + 1 < morphemes.size() &&
+        morphemes[at + 1].subclass1 == "数") {
+      result.words.push_back(MakeWord(WordClass::Particle, m.surface, "カラ", 0, "助詞", "名詞%F1"));
+      return;
+    }
+    for (const SpokenSymbol& symbol : kSpokenSymbols) {
+      if (m.surface == symbol.symbol) {
+        result.words.push_back(
+            MakeWord(WordClass::Noun, m.surface, std::string(symbol.pronunciation), symbol.accent));
+        return;
+      }
+    }
+    if (m.partOfSpeech == "記号" && m.subclass1 != "アルファベット") {
+      Unreadable(m.surface);  // reports only what is no punctuation
+      return;
+    }
+    if (m.pronunciation.empty() || m.morae == 0) {
+      if (std::optional<Word> spelled = SpellLatin(m.surface)) {
+        result.words.push_back(std::move(*spelled));
+      } else if (std::optional<Word> word = ReadUnknown(m)) {
+        result.words.push_back(std::move(*word));
+      } else {
+        Unreadable(m.surface);
+      }
+      return;
+    }
+    Word word = MakeWord(ClassOf(m), m.surface, SpokenPronunciation(m.pronunciation), m.accent,
+                         m.partOfSpeech, m.chainRule);
+    result.words.push_back(std::move(word));
+  }
+
+  void Run() {
+    while (at < morphemes.size()) {
+      if (morphemes[at].subclass1 == "数" && ReadNumberRun()) continue;
+      ReadOne();
+      ++at;
+    }
+  }
+};
+
+}  // namespace
+
+std::optional<Word> SpellLatin(std::string_view fullWidth) {
+  std::string pronunciation;
+  int lastLetterStart = 0;
+  for (std::size_t at = 0; at < fullWidth.size();) {
+    const Utf8Char c = DecodeUtf8(fullWidth, at);
+    at += c.length;
+    std::string_view name;
+    if (c.code >= U'Ａ' && c.code <= U'Ｚ') {
+      name = kLetterNames[c.code - U'Ａ'];
+    } else if (c.code >= U'ａ' && c.code <= U'ｚ') {
+      name = kLetterNames[c.code - U'ａ'];
+    } else if (IsFullWidthDigit(c.code)) {
+      name = kDigitNames[c.code - U'０'];
+    } else {
+      return std::nullopt;
+    }
+    lastLetterStart = CountMorae(pronunciation);
+    pronunciation += name;
+  }
+  if (pronunciation.empty()) return std::nullopt;
+  // Spelled letters make one compound, which falls on its last letter.
+  return MakeWord(WordClass::Noun, std::string(fullWidth), pronunciation, lastLetterStart + 1);
+}
+
+ReadResult ReadWords(const std::vector<Morpheme>& morphemes) {
+  Reader reader{morphemes, {}};
+  reader.Run();
+  return std::move(reader.result);
+}
+
+}  // namespace kana

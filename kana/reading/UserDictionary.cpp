@@ -1,0 +1,139 @@
+#include "reading/UserDictionary.h"
+
+#include <algorithm>
+
+#include "reading/NumberMorae.h"
+#include "text/KanaForms.h"
+#include "text/Normalise.h"
+#include "text/Utf8.h"
+
+namespace kana {
+namespace {
+
+struct ParsedNotation {
+  std::string pronunciation;
+  int accent = 0;
+  std::string problem;
+};
+
+// A word's notation: kana and ー, at most one ' after the nucleus, _ marks
+// (whispering is decided again when the word is written).
+ParsedNotation ParseNotation(std::string_view notation) {
+  ParsedNotation parsed;
+  for (std::size_t at = 0; at < notation.size();) {
+    const Utf8Char c = DecodeUtf8(notation, at);
+    at += c.length;
+    if (c.code == U'_') continue;
+    if (c.code == U'\'') {
+      if (parsed.accent != 0 || parsed.pronunciation.empty()) {
+        parsed.problem = "the notation must have at most one ' after a kana";
+        return parsed;
+      }
+      parsed.accent = CountMorae(ToKatakana(parsed.pronunciation));
+      continue;
+    }
+    if (!IsHiragana(c.code) && !IsKatakana(c.code) && c.code != U'ー') {
+      parsed.problem = "the notation may hold only kana, ー, ' and _";
+      return parsed;
+    }
+    AppendUtf8(parsed.pronunciation, c.code);
+  }
+  if (parsed.pronunciation.empty()) parsed.problem = "the notation is empty";
+  parsed.pronunciation = ToKatakana(parsed.pronunciation);
+  return parsed;
+}
+
+std::string_view FirstCharacter(std::string_view text) {
+  return text.substr(0, DecodeUtf8(text, 0).length);
+}
+
+}  // namespace
+
+std::vector<std::string> AddUserWords(UserDictionary& dictionary, std::string_view fileText) {
+  std::vector<std::string> problems;
+  std::size_t start = 0;
+  int lineNumber = 0;
+  while (start < fileText.size()) {
+    std::size_t end = fileText.find('\n', start);
+    if (end == std::string_view::npos) end = fileText.size();
+    std::string_view line = fileText.substr(start, end - start);
+    start = end + 1;
+    ++lineNumber;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (lineNumber == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+    if (line.empty() || line.starts_with('#')) continue;
+    const auto skip = [&](std::string_view why) {
+      problems.push_back("line " + std::to_string(lineNumber) + ": " + std::string(why));
+    };
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) {
+      skip("no tab between the surface and the notation");
+      continue;
+    }
+    const std::string surface = NormaliseText(line.substr(0, tab)).text;
+    std::string_view notation = line.substr(tab + 1);
+    while (notation.ends_with(' ') || notation.ends_with('\t')) notation.remove_suffix(1);
+    if (surface.empty()) {
+      skip("the surface is empty");
+      continue;
+    }
+    if (!IsValidUtf8(line)) {
+      skip("the line is not UTF-8 text");
+      continue;
+    }
+    const ParsedNotation parsed = ParseNotation(notation);
+    if (!parsed.problem.empty()) {
+      skip(parsed.problem);
+      continue;
+    }
+    Word word;
+    word.wordClass = WordClass::Noun;
+    word.surface = surface;
+    word.partOfSpeech = "名詞";
+    word.pronunciation = parsed.pronunciation;
+    word.morae = CountMorae(parsed.pronunciation);
+    word.accent = parsed.accent;
+    std::vector<Word>& words = dictionary.byFirstCharacter[std::string(FirstCharacter(surface))];
+    // A later line for the same surface replaces the earlier one.
+    std::erase_if(words, [&](const Word& known) { return known.surface == surface; });
+    words.push_back(std::move(word));
+    std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
+      return a.surface.size() > b.surface.size();
+    });
+  }
+  return problems;
+}
+
+std::vector<TextPiece> FindUserWords(const UserDictionary& dictionary, std::string_view text) {
+  std::vector<TextPiece> pieces;
+  if (dictionary.Empty()) {
+    pieces.push_back({text, nullptr});
+    return pieces;
+  }
+  std::size_t textStart = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = DecodeUtf8(text, at).length;
+    const auto found = dictionary.byFirstCharacter.find(std::string(text.substr(at, length)));
+    const Word* match = nullptr;
+    if (found != dictionary.byFirstCharacter.end()) {
+      for (const Word& word : found->second) {
+        if (text.substr(at).starts_with(word.surface)) {
+          match = &word;
+          break;
+        }
+      }
+    }
+    if (match == nullptr) {
+      at += length;
+      continue;
+    }
+    if (at > textStart) pieces.push_back({text.substr(textStart, at - textStart), nullptr});
+    pieces.push_back({text.substr(at, match->surface.size()), match});
+    at += match->surface.size();
+    textStart = at;
+  }
+  if (textStart < text.size()) pieces.push_back({text.substr(textStart), nullptr});
+  return pieces;
+}
+
+}  // namespace kana

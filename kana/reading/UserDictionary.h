@@ -1,0 +1,34 @@
+// The user's own words: surface<TAB>notation lines that override the
+// analysis wherever the surface appears, even inside a longer word.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "reading/Word.h"
+
+namespace kana {
+
+struct UserDictionary {
+  // Words by the first character of their (normalised) surface, longest first.
+  std::unordered_map<std::string, std::vector<Word>> byFirstCharacter;
+  bool Empty() const { return byFirstCharacter.empty(); }
+};
+
+// Adds the lines of one file; returns a message for every line that was
+// skipped ("line 3: no tab between the surface and the notation"). Empty
+// lines and lines starting with # are comments.
+std::vector<std::string> AddUserWords(UserDictionary& dictionary, std::string_view fileText);
+
+// A piece of normalised text: text to analyse, or one of the user's words.
+struct TextPiece {
+  std::string_view text;
+  const Word* userWord = nullptr;
+};
+
+// Cuts the text at every user word, the longest one that matches first.
+std::vector<TextPiece> FindUserWords(const UserDictionary& dictionary, std::string_view text);
+
+}  // namespace kana

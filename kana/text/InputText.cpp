@@ -1,0 +1,32 @@
+#include "text/InputText.h"
+
+#include "platform/Platform.h"
+#include "text/Utf8.h"
+
+namespace kana {
+
+DecodedText DecodeInput(std::string_view bytes) {
+  std::string_view content = bytes;
+  const bool hasMark = content.starts_with("\xEF\xBB\xBF");
+  if (hasMark) content.remove_prefix(3);
+  if (IsValidUtf8(content)) return {TextEncoding::Utf8, std::string(content)};
+  if (hasMark) {
+    // Declared UTF-8 with a few broken bytes: each broken byte is U+FFFD.
+    std::string utf8;
+    utf8.reserve(content.size());
+    for (std::size_t at = 0; at < content.size();) {
+      const Utf8Char c = DecodeUtf8(content, at);
+      AppendUtf8(utf8, c.code);
+      at += c.length;
+    }
+    return {TextEncoding::Utf8, std::move(utf8)};
+  }
+  return {TextEncoding::ShiftJis, platform::Utf8FromCp932(bytes)};
+}
+
+std::string EncodeOutput(std::string_view utf8, TextEncoding encoding) {
+  if (encoding == TextEncoding::Utf8) return std::string(utf8);
+  return platform::Cp932FromUtf8(utf8);
+}
+
+}  // namespace kana

@@ -1,0 +1,132 @@
+// Files, streams and folders for yomiage-kana.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "../Platform.h"
+#include "Encoding.h"
+#include "TransferAll.h"
+
+namespace platform {
+namespace {
+
+std::optional<std::string> ReadDescriptor(int fd) {
+  std::string bytes;
+  struct stat status {};
+  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+    bytes.reserve(static_cast<std::size_t>(status.st_size) + 1);
+  }
+  char block[65536];
+  for (;;) {
+    const ssize_t got = read(fd, block, sizeof block);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) return bytes;
+    bytes.append(block, static_cast<std::size_t>(got));
+  }
+}
+
+// The private settings folder, removed at exit with the links inside it.
+std::string gPrivateFolder;
+constexpr const char* kDictionaryFiles[] = {"sys.dic", "matrix.bin", "char.bin", "unk.dic",
+                                            "dicrc"};
+
+void RemovePrivateFolder() {
+  if (gPrivateFolder.empty()) return;
+  for (const char* name : kDictionaryFiles) unlink((gPrivateFolder + "/" + name).c_str());
+  rmdir(gPrivateFolder.c_str());
+}
+
+bool WriteWholeFile(const std::string& path, std::string_view bytes) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const std::size_t written = posix::TransferAll(bytes.size(), [&](std::size_t done) {
+    return write(fd, bytes.data() + done, bytes.size() - done);
+  });
+  return close(fd) == 0 && written == bytes.size();
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+  const int fd = open(posix::NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat status {};
+  if (fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+    close(fd);
+    return std::nullopt;
+  }
+  std::optional<std::string> bytes = ReadDescriptor(fd);
+  close(fd);
+  return bytes;
+}
+
+std::optional<std::string> ReadStandardInput() { return ReadDescriptor(STDIN_FILENO); }
+
+bool WriteStandardOutput(std::string_view bytes) {
+  return posix::TransferAll(bytes.size(), [&](std::size_t done) {
+           return write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+         }) == bytes.size();
+}
+
+void WriteErrorLine(std::string_view utf8Line) {
+  static const bool utf8 = posix::LocaleIsUtf8();
+  std::string text = utf8 ? std::string(utf8Line) : Cp932FromUtf8(utf8Line);
+  text.push_back('\n');
+  posix::TransferAll(text.size(), [&](std::size_t done) {
+    return write(STDERR_FILENO, text.data() + done, text.size() - done);
+  });
+}
+
+std::string UserConfigurationFile(std::string_view name) {
+  std::string folder;
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const char* home = std::getenv("HOME");
+  if (config != nullptr && config[0] == '/') {
+    folder = config;
+  } else if (home != nullptr && home[0] != '\0') {
+    folder = std::string(home) + "/.config";
+  } else {
+    return {};
+  }
+  std::string path = folder + "/yomiage/" + std::string(name);
+  // Paths cross into the program as CP932, like the arguments.
+  if (posix::LocaleIsUtf8()) {
+    if (auto cp932 = posix::Utf8ToCp932(path)) return *cp932;
+  }
+  return path;
+}
+
+std::string DictionaryWithSettings(const std::string& dictionaryFolder, std::string_view settings) {
+  const std::string folder = posix::NativePath(dictionaryFolder);
+  struct stat status {};
+  if (stat((folder + "/sys.dic").c_str(), &status) != 0) return {};
+  if (stat((folder + "/dicrc").c_str(), &status) == 0) return folder;
+  // MeCab reads its settings from the dictionary's own folder, and Debian's
+  // dictionary package has none: a private folder holds ours beside links
+  // to the dictionary's files, which are still mapped, not copied.
+  if (gPrivateFolder.empty()) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp") +
+                          "/yomiage-kana-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) return {};
+    gPrivateFolder = pattern;
+    std::atexit(RemovePrivateFolder);
+  }
+  for (const char* name : kDictionaryFiles) {
+    if (std::strcmp(name, "dicrc") == 0) continue;
+    const std::string target = folder + "/" + name;
+    const std::string link = gPrivateFolder + "/" + name;
+    unlink(link.c_str());
+    if (symlink(target.c_str(), link.c_str()) != 0) return {};
+  }
+  unlink((gPrivateFolder + "/dicrc").c_str());
+  if (!WriteWholeFile(gPrivateFolder + "/dicrc", settings)) return {};
+  return gPrivateFolder;
+}
+
+}  // namespace platform
