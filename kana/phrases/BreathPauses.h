@@ -8,7 +8,7 @@
 namespace kana {
 
 // More accent phrases than this without a pause sound breathless.
-inline constexpr int kMaxPhrasesInBreath = 8;
+inline constexpr int kMaxPhrasesInBreath = 12;
 
 // Puts a comma pause after a phrase that ends a clause or a topic (…て,
 // …が, …ので, …は) near the middle of every longer run, until no run is

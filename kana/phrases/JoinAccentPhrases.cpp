@@ -34,7 +34,6 @@ bool JoinsPhrase(const Word& previous, const Word& word) {
 struct PhraseBuilder {
   std::vector<AccentPhrase> phrases;
   const Word* previous = nullptr;  // the last word of the open phrase
-  const Word* head = nullptr;      // its first word
 
   void Start(const Word& word) {
     AccentPhrase phrase;
@@ -42,15 +41,15 @@ struct PhraseBuilder {
     phrase.morae = word.morae;
     phrase.accent = word.accent;
     phrases.push_back(std::move(phrase));
-    head = &word;
   }
 
   void Join(const Word& word) {
     AccentPhrase& phrase = phrases.back();
     std::string_view rule;
     if (word.wordClass == WordClass::Particle) {
+      // An auxiliary conjugates like a verb, and takes a verb's rule.
       rule = FRuleAfter(word.chainRule, previous->partOfSpeech);
-      if (rule.empty()) rule = FRuleAfter(word.chainRule, head->partOfSpeech);
+      if (rule.empty() && previous->partOfSpeech == "助動詞") rule = FRuleAfter(word.chainRule, "動詞");
       if (rule.empty()) rule = "F1";
     } else if (previous->wordClass == WordClass::Prefix) {
       rule = previous->chainRule;

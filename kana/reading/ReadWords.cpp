@@ -95,9 +95,11 @@ WordClass ClassOf(const Morpheme& m) {
   if (m.subclass1 == "非自立") return WordClass::Dependent;
   if (pos == "名詞") {
     if (m.subclass1 == "数") return WordClass::Number;
-    if (m.subclass1 == "代名詞") return WordClass::Content;
+    // Pronouns and nouns used as adverbs (すべて, 午後) stand apart.
+    if (m.subclass1 == "代名詞" || m.subclass1 == "副詞可能") return WordClass::Content;
     return WordClass::Noun;
   }
+  if (m.subclass1 == "アルファベット") return WordClass::Noun;
   return WordClass::Content;
 }
 
