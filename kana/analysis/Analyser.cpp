@@ -80,6 +80,7 @@ int Number(std::string_view text) {
 Morpheme ReadMorpheme(const mecab_node_t& node) {
   Morpheme morpheme;
   morpheme.surface.assign(node.surface, node.length);
+  morpheme.spaceBefore = node.rlength > node.length;
   const std::vector<std::string_view> fields = Fields(node.feature);
   const auto field = [&](std::size_t index) {
     return index < fields.size() && fields[index] != "*" ? std::string(fields[index]) : std::string();
@@ -103,14 +104,32 @@ Morpheme ReadMorpheme(const mecab_node_t& node) {
 
 }  // namespace
 
-std::vector<Morpheme> Analyse(Analyser& analyser, std::string_view text) {
+std::vector<Morpheme> Analyse(Analyser& analyser, std::string_view text,
+                              const std::vector<FixedWord>& fixedWords) {
   std::vector<Morpheme> morphemes;
+  mecab_lattice_clear(analyser.lattice);
   mecab_lattice_set_sentence2(analyser.lattice, text.data(), text.size());
+  // A fixed word is a proper noun to the analysis, so the particles after
+  // it are read as particles.
+  for (const FixedWord& fixed : fixedWords) {
+    mecab_lattice_set_feature_constraint(analyser.lattice, fixed.begin, fixed.end, "名詞,固有名詞,一般,*,*,*,*");
+  }
   if (!mecab_parse_lattice(analyser.tagger, analyser.lattice)) return morphemes;
+  std::size_t nextFixed = 0;
   for (const mecab_node_t* node = mecab_lattice_get_bos_node(analyser.lattice); node != nullptr;
        node = node->next) {
     if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
-    morphemes.push_back(ReadMorpheme(*node));
+    Morpheme morpheme = ReadMorpheme(*node);
+    const auto offset = static_cast<std::size_t>(node->surface - text.data());
+    while (nextFixed < fixedWords.size() && fixedWords[nextFixed].begin < offset) ++nextFixed;
+    if (nextFixed < fixedWords.size() && fixedWords[nextFixed].begin == offset &&
+        fixedWords[nextFixed].end == offset + node->length) {
+      const bool spaceBefore = morpheme.spaceBefore;
+      morpheme = fixedWords[nextFixed].morpheme;
+      morpheme.surface.assign(node->surface, node->length);
+      morpheme.spaceBefore = spaceBefore;
+    }
+    morphemes.push_back(std::move(morpheme));
   }
   return morphemes;
 }

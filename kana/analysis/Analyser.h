@@ -27,7 +27,17 @@ struct OpenedAnalyser {
 // Loads the dictionary folder (memory-mapped, not copied).
 OpenedAnalyser OpenAnalyser(const std::string& dictionaryFolder);
 
-// The morphemes of a text that holds no NUL.
-std::vector<Morpheme> Analyse(Analyser& analyser, std::string_view text);
+// A stretch of the text that must come out as one word, whatever the
+// dictionary would make of it, with the reading it is given.
+struct FixedWord {
+  std::size_t begin = 0;  // byte offsets in the text
+  std::size_t end = 0;
+  Morpheme morpheme;      // its surface is taken from the text
+};
+
+// The morphemes of a text that holds no NUL; each fixed word is one
+// morpheme, analysed in context with the words around it.
+std::vector<Morpheme> Analyse(Analyser& analyser, std::string_view text,
+                              const std::vector<FixedWord>& fixedWords = {});
 
 }  // namespace kana

@@ -15,6 +15,7 @@ struct Morpheme {
   int accent = 0;               // 0 flat, n: the pitch falls after mora n
   int morae = 0;                // as the dictionary counts them; 0 when it has no reading
   std::string chainRule;        // C1..C5, P1..P4 or F rules such as 動詞%F2@1/名詞%F1
+  bool spaceBefore = false;     // a space kept it apart from the morpheme before
 };
 
 }  // namespace kana

@@ -24,10 +24,10 @@ std::string Shown(const std::string& path) { return platform::Utf8FromCp932(path
 // How a character is named in a warning: itself, or its code when it
 // cannot be shown (a control character, a byte that was no text).
 std::string CharacterName(char32_t code) {
-  if (code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0) || code == U'\uFFFD') {
+  if (code == U'\uFFFD') return "a byte that is no text";
+  if (code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0)) {
     char name[16];
-    std::snprintf(name, sizeof name, code == U'\uFFFD' ? "a byte that is no text" : "U+%04X",
-                  static_cast<unsigned>(code));
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
     return name;
   }
   std::string text;

@@ -31,28 +31,48 @@ std::size_t PieceEnd(std::string_view text) {
   return cut != 0 ? cut : lastCharacterEnd;
 }
 
-void AnalyseInto(const Converter& converter, std::string_view text, ReadResult& read) {
-  while (!text.empty()) {
-    const std::size_t end = PieceEnd(text);
-    ReadResult piece = ReadWords(Analyse(*converter.analyser, text.substr(0, end)));
-    read.words.insert(read.words.end(), std::make_move_iterator(piece.words.begin()),
-                      std::make_move_iterator(piece.words.end()));
-    read.unreadable.insert(read.unreadable.end(), piece.unreadable.begin(), piece.unreadable.end());
-    text.remove_prefix(end);
-  }
+// The user's word as the analysis takes it: a noun with its reading.
+Morpheme UserMorpheme(const Word& word) {
+  Morpheme morpheme;
+  morpheme.partOfSpeech = "名詞";
+  morpheme.subclass1 = "固有名詞";
+  morpheme.pronunciation = word.pronunciation;
+  morpheme.morae = word.morae;
+  morpheme.accent = word.accent;
+  return morpheme;
 }
 
 std::string ConvertText(const Converter& converter, std::string_view text, bool endsLine,
                         std::vector<char32_t>& unreadable) {
   const NormalisedText normalised = NormaliseText(text);
   unreadable.insert(unreadable.end(), normalised.unreadable.begin(), normalised.unreadable.end());
-  ReadResult read;
+  std::vector<FixedWord> userWords;
   for (const TextPiece& piece : FindUserWords(*converter.userWords, normalised.text)) {
-    if (piece.userWord != nullptr) {
-      read.words.push_back(*piece.userWord);
-    } else {
-      AnalyseInto(converter, piece.text, read);
+    if (piece.userWord == nullptr) continue;
+    const auto begin = static_cast<std::size_t>(piece.text.data() - normalised.text.data());
+    userWords.push_back({begin, begin + piece.text.size(), UserMorpheme(*piece.userWord)});
+  }
+  ReadResult read;
+  std::string_view rest = normalised.text;
+  std::size_t restOffset = 0;
+  std::size_t nextUserWord = 0;
+  while (!rest.empty()) {
+    std::size_t end = PieceEnd(rest);
+    // Never cut through a user's word.
+    std::vector<FixedWord> fixed;
+    for (; nextUserWord < userWords.size() && userWords[nextUserWord].begin < restOffset + end; ++nextUserWord) {
+      FixedWord word = userWords[nextUserWord];
+      if (word.end > restOffset + end) end = word.end - restOffset;
+      word.begin -= restOffset;
+      word.end -= restOffset;
+      fixed.push_back(std::move(word));
     }
+    ReadResult piece = ReadWords(Analyse(*converter.analyser, rest.substr(0, end), fixed));
+    read.words.insert(read.words.end(), std::make_move_iterator(piece.words.begin()),
+                      std::make_move_iterator(piece.words.end()));
+    read.unreadable.insert(read.unreadable.end(), piece.unreadable.begin(), piece.unreadable.end());
+    rest.remove_prefix(end);
+    restOffset += end;
   }
   unreadable.insert(unreadable.end(), read.unreadable.begin(), read.unreadable.end());
   std::vector<AccentPhrase> phrases = JoinAccentPhrases(read.words);

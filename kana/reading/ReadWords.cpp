@@ -146,7 +146,7 @@ struct Reader {
     std::string written;
     std::size_t end = at;
     while (end < morphemes.size() && morphemes[end].partOfSpeech == "名詞" &&
-           morphemes[end].subclass1 == "数") {
+           morphemes[end].subclass1 == "数" && (end == at || !morphemes[end].spaceBefore)) {
       std::optional<std::string> digits = AsciiDigits(morphemes[end].surface);
       if (!digits) break;
       written += *digits;

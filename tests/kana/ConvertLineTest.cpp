@@ -1,0 +1,130 @@
+// The whole pipeline on the real dictionary: text in, notation out.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/Analyser.h"
+#include "convert/ConvertLine.h"
+
+namespace {
+
+struct Row {
+  std::string text;
+  std::string notation;
+};
+
+class ConvertLineTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    kana::OpenedAnalyser opened = kana::OpenAnalyser(YOMIAGE_KANA_DICTIONARY);
+    ASSERT_TRUE(opened.analyser) << opened.error;
+    analyser_ = std::move(opened.analyser);
+  }
+  static void TearDownTestSuite() { analyser_.reset(); }
+
+  kana::ConvertedLine Convert(const std::string& text) const {
+    return kana::ConvertLine(kana::Converter{analyser_.get(), &userWords_}, text);
+  }
+  void CheckRows(const std::vector<Row>& rows) const {
+    for (const Row& row : rows) EXPECT_EQ(Convert(row.text).notation, row.notation) << row.text;
+  }
+
+  static kana::AnalyserHandle analyser_;
+  kana::UserDictionary userWords_;
+};
+kana::AnalyserHandle ConvertLineTest::analyser_;
+
+TEST_F(ConvertLineTest, NumbersAreReadWholeWithTheirCounters) {
+  CheckRows({
+      {"1983年に生まれた。", "せんきゅーひゃ_くはちじゅーさ'んねんに/うまれた'。"},
+      {"3本の鉛筆と1本のペン", "さ'んぼんの/えん_ぴつと/い'っぽんの/ぺ'ん。"},
+      {"1人で4日", "_ひと'りで/よっか。"},
+      {"20日に会う", "は_つかに/あ'う。"},
+      {"12月11日", "じゅーにがつ'/じゅーい'ちにち。"},
+      {"午後3時30分", "ご'ご/さ'んじ/さんじゅ'っぷん。"},
+      {"第3章", "だいさ'んしょー。"},
+      {"2,500円", "にせんごひゃ'くえん。"},
+      {"3.14", "さんてんいちよ'ん。"},
+      {"10%", "じゅっぱーせ'んと。"},
+      {"6 月", "ろくがつ'。"},  // spaces around numbers are no pauses
+      {"13〜30分", "じゅーさ'んから/さんじゅ'っぷん。"},
+      {"1 2", "い'ち/に'。"},    // two numbers, not twelve
+  });
+}
+
+TEST_F(ConvertLineTest, WordsJoinIntoAccentPhrasesUnderTheirRules) {
+  CheckRows({
+      {"電源ボタンを押す", "でんげんぼ'たんお/おす。"},        // a compound's nucleus
+      {"東京都に住んでいます", "とーきょー'とに/す'んで/いま'_す。"},  // a suffix; a dependent verb
+      {"食べます", "たべま'_す。"},                            // ます moves the nucleus
+      {"書きません", "かきませ'ん。"},
+      {"高かった", "たか'かった。"},
+      {"私は駅へ行く", "わたしわ/え'きえ/いく。"},             // particles as they sound
+      {"本を読む", "ほ'んお/よ'む。"},
+      {"すべて実行されます", "す'べて/じっこー/されま'_す。"},  // an adverbial noun stands apart
+  });
+}
+
+TEST_F(ConvertLineTest, LatinSymbolsAndPunctuation) {
+  CheckRows({
+      {"gcc と Unix", "じーしーし'ーと/ゆーえぬあいえ'っ_くす。"},  // known, and spelled
+      {"ｇｃｃ", "じーしーし'ー。"},
+      {"「K」で始まる", "け'いで/はじまる。"},   // brackets cut nothing
+      {"今日は雨ですか?", "きょ'ーわ/あ'めで_すか？"},
+      {"それは本当？", "それわ/ほんとー？"},
+      {"ｶﾀｶﾅ", "かたか'な。"},
+      {"A&B", "え'いあんどびー。"},
+      {"はい、違います！", "は'い、ちがいま'_す。"},
+  });
+}
+
+TEST_F(ConvertLineTest, StatementsAndNotationPassThrough) {
+  CheckRows({
+      {"<-S:120>今日は雨。<-b:300>", "<-S:120>きょ'ーわ/あ'め。<-b:300>"},
+      {"きょ'うわ/はれ。", "きょ'うわ/はれ。"},           // already notation
+      {"<-c:今日は>きょ'うわ/はれ", "<-c:今日は>きょ'うわ/はれ"},
+      {"きょうははれ", "きょ'ーわ/はれ。"},              // plain kana is text
+      {"", ""},
+  });
+}
+
+TEST_F(ConvertLineTest, UserWordsOverrideTheAnalysisEvenInsideLongerWords) {
+  const std::vector<std::string> problems = kana::AddUserWords(
+      userWords_, "# my words\n値\tあたい\nしきい値\tしきいち\nyomiage\tよみあげ'\nbad line\n猫\tね'こ'\n犬\tdog\n");
+  EXPECT_EQ(problems, (std::vector<std::string>{
+                          "line 5: no tab between the surface and the notation",
+                          "line 6: the notation must have at most one ' after a kana",
+                          "line 7: the notation may hold only kana, ー, ' and _"}));
+  CheckRows({
+      {"値を設定する", "あたいお/せってー/する。"},
+      {"最大値", "さいだいあたい。"},         // inside a word the dictionary knows whole
+      {"しきい値", "_しきいち。"},            // the longest user word first
+      {"yomiageで読む", "よみあげ'で/よ'む。"},
+      {"猫", "ね'こ。"},                      // a bad line changes nothing
+  });
+}
+
+TEST_F(ConvertLineTest, CharactersWithoutReadingAreLeftOutAndReported) {
+  const kana::ConvertedLine emoji = Convert("今日は😀晴れ");
+  EXPECT_EQ(emoji.notation, "きょ'ーわ/はれ'。");
+  EXPECT_EQ(emoji.unreadable, std::vector<char32_t>{U'😀'});
+  const kana::ConvertedLine controls = Convert(std::string("雨\0が\x01降る", 14));
+  EXPECT_EQ(controls.notation, "あ'めが/ふ'る。");
+  EXPECT_EQ(controls.unreadable, (std::vector<char32_t>{0, 1}));
+}
+
+TEST_F(ConvertLineTest, AMegabyteLineIsConvertedWhole) {
+  std::string text;
+  std::string expected;
+  for (int i = 0; i < 40000; ++i) {
+    text += "雨が降る、";
+    expected += "あ'めが/ふ'る、";
+  }
+  expected.replace(expected.size() - std::string("、").size(), std::string("、").size(), "、");
+  const kana::ConvertedLine converted = Convert(text);
+  EXPECT_EQ(converted.notation, expected);
+  EXPECT_TRUE(converted.unreadable.empty());
+}
+
+}  // namespace

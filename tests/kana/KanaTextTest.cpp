@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "text/InputText.h"
+#include "text/Normalise.h"
+#include "text/ScriptLine.h"
+
+namespace {
+
+TEST(KanaText, StatementsAreCutOutAsWritten) {
+  struct Row {
+    std::string line;
+    std::vector<std::pair<bool, std::string>> segments;  // (is statement, text)
+  };
+  const std::vector<Row> rows = {
+      {"今日は晴れ", {{false, "今日は晴れ"}}},
+      {"<-S:120>今日は<-b:300>晴れ", {{true, "<-S:120>"}, {false, "今日は"}, {true, "<-b:300>"}, {false, "晴れ"}}},
+      {"<-c:コメント、ですか？>", {{true, "<-c:コメント、ですか？>"}}},
+      {"a<b>c", {{false, "a<b>c"}}},
+      {"文<-S:120", {{false, "文"}, {true, "<-S:120"}}},  // never closes: the rest is the statement
+  };
+  for (const Row& row : rows) {
+    const std::vector<kana::LineSegment> segments = kana::SplitStatements(row.line);
+    ASSERT_EQ(segments.size(), row.segments.size()) << row.line;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+      EXPECT_EQ(segments[i].isStatement, row.segments[i].first) << row.line;
+      EXPECT_EQ(segments[i].text, row.segments[i].second) << row.line;
+    }
+  }
+}
+
+TEST(KanaText, NotationIsRecognisedOnlyWithItsMarks) {
+  const std::vector<std::pair<std::string, bool>> rows = {
+      {"きょ'うわ/はれ。", true},   {"こんにちわ_", true},     {"あ+い", true},
+      {"きょうははれ", false},       {"きょうは、はれ。", false}, {"今日'は", false},
+      {"ab/cd", false},              {"", false},
+  };
+  for (const auto& [text, expected] : rows) EXPECT_EQ(kana::IsNotation(text), expected) << text;
+}
+
+TEST(KanaText, LinesKeepTheirBreaks) {
+  const std::vector<kana::TextLine> lines = kana::SplitLines("一\r\n\n二\r三");
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].content, "一");
+  EXPECT_EQ(lines[0].lineBreak, "\r\n");
+  EXPECT_EQ(lines[1].content, "");
+  EXPECT_EQ(lines[1].lineBreak, "\n");
+  EXPECT_EQ(lines[2].lineBreak, "\r");
+  EXPECT_EQ(lines[3].content, "三");
+  EXPECT_EQ(lines[3].lineBreak, "");
+}
+
+TEST(KanaText, NormalisedAsTheDictionaryKnowsText) {
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"gcc 10", "ｇｃｃ １０"},            // a space between Latin words and digits stays
+      {"6 月", "６月"},                     // beside Japanese text it goes
+      {"Debian　の", "Ｄｅｂｉａｎの"},      // full-width spaces too
+      {"ｶﾞｯｺｳ ﾊﾟﾝ", "ガッコウパン"},        // half-width katakana, voiced
+      {"ｳﾞｧ", "ヴァ"},
+      {"１０％", "１０％"},
+  };
+  for (const auto& [text, expected] : rows) EXPECT_EQ(kana::NormaliseText(text).text, expected) << text;
+  const kana::NormalisedText withControls = kana::NormaliseText(std::string("a\0b\x01", 4) + "\xEF\xBF\xBD");
+  EXPECT_EQ(withControls.text, "ａｂ");
+  EXPECT_EQ(withControls.unreadable, (std::vector<char32_t>{0, 1, 0xFFFD}));
+}
+
+TEST(KanaText, InputEncodingIsRecognised) {
+  const kana::DecodedText utf8 = kana::DecodeInput("今日は");
+  EXPECT_EQ(utf8.encoding, kana::TextEncoding::Utf8);
+  EXPECT_EQ(utf8.utf8, "今日は");
+  const kana::DecodedText marked = kana::DecodeInput("\xEF\xBB\xBF今日は");
+  EXPECT_EQ(marked.utf8, "今日は");
+  const kana::DecodedText sjis = kana::DecodeInput("\x8D\xA1\x93\xFA\x82\xCD");  // 今日は
+  EXPECT_EQ(sjis.encoding, kana::TextEncoding::ShiftJis);
+  EXPECT_EQ(sjis.utf8, "今日は");
+  // A lead byte without a trail byte is no character, and is not lost silently.
+  EXPECT_EQ(kana::DecodeInput("\x82\xA0\x82").utf8, "あ\xEF\xBF\xBD");
+  EXPECT_EQ(kana::EncodeOutput("あ😀", kana::TextEncoding::ShiftJis), "\x82\xA0\x81\xAC");
+}
+
+}  // namespace
