@@ -16,6 +16,10 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS yomiage RUNTIME DESTINATION ${yomiage_install_dir})
+# The converter needs no folder of its own: its dictionary is Debian's.
+if(TARGET yomiage-kana)
+  install(TARGETS yomiage-kana RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 file(RELATIVE_PATH yomiage_link_target /${CMAKE_INSTALL_BINDIR} /${yomiage_install_dir}/yomiage)
 install(CODE "
   file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")

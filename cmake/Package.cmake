@@ -33,6 +33,11 @@ if(TARGET yomiage_bundled_engine)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS hts-voice-nitech-jp-atr503-m001)
   endif()
 endif()
+# yomiage-kana reads Debian's MeCab dictionary where that package puts it.
+if(TARGET yomiage-kana)
+  list(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS open-jtalk-mecab-naist-jdic)
+  list(JOIN CPACK_DEBIAN_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+endif()
 
 # A Debian package carries its changelog; this one names the release and
 # leaves the changes to the project's history.

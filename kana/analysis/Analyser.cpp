@@ -74,10 +74,24 @@ int Number(std::string_view text) {
   return value;
 }
 
+// The parts of a field that some entries give for several words at once,
+// separated by ':' (昔々 is ムカシ:ムカシ, accent 0/3:0/3).
+std::vector<std::string_view> Parts(std::string_view field) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t colon = field.find(':', start);
+    parts.push_back(field.substr(start, colon - start));
+    if (colon == std::string_view::npos) return parts;
+    start = colon + 1;
+  }
+}
+
 // The dictionary's features: part of speech and three subclasses,
 // conjugation type and form, base form, reading, pronunciation,
 // accent/morae, chain rule. Unknown words have only the first seven.
-Morpheme ReadMorpheme(const mecab_node_t& node) {
+// An entry for several words gives one morpheme for each.
+void ReadMorphemes(const mecab_node_t& node, std::vector<Morpheme>& morphemes) {
   Morpheme morpheme;
   morpheme.surface.assign(node.surface, node.length);
   morpheme.spaceBefore = node.rlength > node.length;
@@ -89,17 +103,25 @@ Morpheme ReadMorpheme(const mecab_node_t& node) {
   morpheme.subclass1 = field(1);
   morpheme.subclass2 = field(2);
   morpheme.conjugationForm = field(5);
-  if (fields.size() >= 11) {
-    morpheme.pronunciation = field(8);
-    const std::string_view accent = fields[9];
+  morpheme.chainRule = field(10);
+  if (fields.size() < 11) {
+    morphemes.push_back(std::move(morpheme));
+    return;
+  }
+  const std::vector<std::string_view> pronunciations = Parts(fields[8]);
+  const std::vector<std::string_view> accents = Parts(fields[9]);
+  for (std::size_t part = 0; part < pronunciations.size(); ++part) {
+    Morpheme word = morpheme;
+    if (part > 0) word.surface.clear(), word.spaceBefore = false;
+    word.pronunciation = pronunciations[part] == "*" ? "" : std::string(pronunciations[part]);
+    const std::string_view accent = part < accents.size() ? accents[part] : "*/*";
     const std::size_t slash = accent.find('/');
     if (slash != std::string_view::npos && accent != "*/*") {
-      morpheme.accent = Number(accent.substr(0, slash));
-      morpheme.morae = Number(accent.substr(slash + 1));
+      word.accent = Number(accent.substr(0, slash));
+      word.morae = Number(accent.substr(slash + 1));
     }
-    morpheme.chainRule = field(10);
+    morphemes.push_back(std::move(word));
   }
-  return morpheme;
 }
 
 }  // namespace
@@ -119,17 +141,17 @@ std::vector<Morpheme> Analyse(Analyser& analyser, std::string_view text,
   for (const mecab_node_t* node = mecab_lattice_get_bos_node(analyser.lattice); node != nullptr;
        node = node->next) {
     if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) continue;
-    Morpheme morpheme = ReadMorpheme(*node);
     const auto offset = static_cast<std::size_t>(node->surface - text.data());
     while (nextFixed < fixedWords.size() && fixedWords[nextFixed].begin < offset) ++nextFixed;
     if (nextFixed < fixedWords.size() && fixedWords[nextFixed].begin == offset &&
         fixedWords[nextFixed].end == offset + node->length) {
-      const bool spaceBefore = morpheme.spaceBefore;
-      morpheme = fixedWords[nextFixed].morpheme;
+      Morpheme morpheme = fixedWords[nextFixed].morpheme;
       morpheme.surface.assign(node->surface, node->length);
-      morpheme.spaceBefore = spaceBefore;
+      morpheme.spaceBefore = node->rlength > node->length;
+      morphemes.push_back(std::move(morpheme));
+      continue;
     }
-    morphemes.push_back(std::move(morpheme));
+    ReadMorphemes(*node, morphemes);
   }
   return morphemes;
 }

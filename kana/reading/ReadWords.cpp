@@ -221,7 +221,23 @@ struct Reader {
     }
     Word word = MakeWord(ClassOf(m), m.surface, SpokenPronunciation(m.pronunciation), m.accent,
                          m.partOfSpeech, m.chainRule);
+    MendReading(word);
     result.words.push_back(std::move(word));
+  }
+
+  // Two readings the dictionary prefers where a reader would not: 値 on its
+  // own is あたい and after a noun ち (しきい値, デフォルト値), never ね; 行
+  // is ぎょう (a line of text), not the literary くだり.
+  void MendReading(Word& word) const {
+    if (word.surface == "値" && word.pronunciation == "ネ") {
+      const bool afterNoun = !result.words.empty() && result.words.back().pause == Pause::None &&
+                             (result.words.back().wordClass == WordClass::Noun ||
+                              result.words.back().wordClass == WordClass::Suffix);
+      word = afterNoun ? MakeWord(WordClass::Suffix, word.surface, "チ", 0, "名詞", "C1")
+                       : MakeWord(WordClass::Noun, word.surface, "アタイ", 0, "名詞", "C1");
+    } else if (word.surface == "行" && word.pronunciation == "クダリ") {
+      word = MakeWord(WordClass::Noun, word.surface, "ギョー", 1, "名詞", "C1");
+    }
   }
 
   void Run() {
