@@ -16,14 +16,16 @@ std::string WriteToneWithSox(const std::filesystem::path& file, const std::strin
                              const std::string& channels) {
   const testsupport::ProcessResult result = testsupport::RunCommand(
       "/usr/bin/env",
-      {"sox", "-n", "-r", rate, "-c", channels, "-b", "16", file.string(), "synth", "0.05", "sine", "440"});
+      {"sox", "-n", "-r", rate, "-c", channels, "-b", "16", file.string(), "synth", "0.05", "sine",
+       "440"});
   EXPECT_EQ(result.exitCode, 0) << result.errors;
   return testsupport::ReadFileBytes(file);
 }
 
 std::string SamplesAsSoxReadsThem(const std::filesystem::path& file) {
   const testsupport::ProcessResult result = testsupport::RunCommand(
-      "/usr/bin/env", {"sox", file.string(), "-t", "raw", "-e", "signed-integer", "-b", "16", "-L", "-"});
+      "/usr/bin/env",
+      {"sox", file.string(), "-t", "raw", "-e", "signed-integer", "-b", "16", "-L", "-"});
   EXPECT_EQ(result.exitCode, 0) << result.errors;
   return result.output;
 }

@@ -36,7 +36,8 @@ TEST(ReadInputFile, ConvertsUtf8AndKeepsShiftJis) {
       {"ASCII alone", "<-c:abc>", "<-c:abc>"},
       // UTF-8 holding a character that CP932 lacks is UTF-8 still.
       {"UTF-8 beyond CP932", reinterpret_cast<const char*>(u8"あ😀"), "あ〓"},
-      {"UTF-8 beyond CP932 with a mark", "\xEF\xBB\xBF" + std::string(reinterpret_cast<const char*>(u8"😀")), "〓"},
+      {"UTF-8 beyond CP932 with a mark",
+       "\xEF\xBB\xBF" + std::string(reinterpret_cast<const char*>(u8"😀")), "〓"},
       // Only the text up to the first NUL counts.
       {"UTF-8 before a NUL", std::string(reinterpret_cast<const char*>(u8"あ")) + std::string("\0\xFF", 2),
        "あ"},
@@ -75,7 +76,8 @@ TEST(ReadInputFile, CharactersBeyondCp932TakeSubstitutes) {
       {u8"ヷヸヹヺ", "ヴァヴィヴェヴォ"},
       {u8"ゟヿ", "よりコト"},
       {u8"アイヌ ㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ", "アイヌ クシストヌハヒフヘホムラリルレロ"},
-      {u8"\U0001B132\U0001B150\U0001B151\U0001B152\U0001B155\U0001B164\U0001B165\U0001B166\U0001B167",
+      {u8"\U0001B132\U0001B150\U0001B151\U0001B152\U0001B155"
+       u8"\U0001B164\U0001B165\U0001B166\U0001B167",
        "こゐゑをコヰヱヲン"},
       // Decomposed: a kana and a combining sound mark.
       {u8"か\u3099き\u3099ハ\u309Aホ\u309Aゝ\u3099ヽ\u3099", "がぎパポゞヾ"},
@@ -138,7 +140,8 @@ TEST(ProgramArguments, Utf8ArgumentsReachTheProgramAsCp932) {
   std::string kana = reinterpret_cast<const char*>(u8"ゔぁいおりん");
   std::string shiftJis = "こんにちは";
   std::string ascii = "-s:120";
-  char* argv[] = {ascii.data(), story.data(), beyond.data(), kana.data(), shiftJis.data(), ascii.data()};
+  char* argv[] = {ascii.data(), story.data(), beyond.data(),
+                  kana.data(),  shiftJis.data(), ascii.data()};
   const auto arguments = platform::ProgramArguments(6, argv);
   ASSERT_EQ(arguments.size(), 5u);
   EXPECT_EQ(arguments[0], "こんにちは、げんきですか？");

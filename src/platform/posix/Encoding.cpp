@@ -107,7 +107,9 @@ constexpr char32_t kCp932CodePoints = 0x10000;
 
 std::uint16_t AskCp932Form(iconv_t fromUtf32, char32_t codePoint) {
   unsigned char utf32[4];
-  for (int index = 0; index < 4; ++index) utf32[index] = static_cast<unsigned char>(codePoint >> (8 * index));
+  for (int index = 0; index < 4; ++index) {
+    utf32[index] = static_cast<unsigned char>(codePoint >> (8 * index));
+  }
   char* in = reinterpret_cast<char*>(utf32);
   std::size_t inLeft = sizeof utf32;
   unsigned char form[4];

@@ -1,5 +1,6 @@
 #include "InputFileText.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string_view>

@@ -61,9 +61,8 @@ std::string ExecutableDirectory() {
   // The rest of the program sees paths in CP932, like every other text; a
   // folder whose name does not come back whole from CP932 (one with a
   // character CP932 lacks) is kept as its bytes.
-  if (auto cp932 = posix::Utf8ToCp932(directory); cp932 && posix::Cp932ToUtf8(*cp932) == directory) {
-    return *cp932;
-  }
+  const auto cp932 = posix::Utf8ToCp932(directory);
+  if (cp932 && posix::Cp932ToUtf8(*cp932) == directory) return *cp932;
   return directory;
 }
 
