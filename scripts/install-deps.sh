@@ -3,6 +3,7 @@
 #   scripts/install-deps.sh                   -> build, run and test
 #   scripts/install-deps.sh --package         -> also make the Debian package
 #   scripts/install-deps.sh --package-checks  -> also check it (lintian, man)
+#   scripts/install-deps.sh --fuzz            -> also clang and libFuzzer (scripts/fuzz.sh)
 # Safe to run again: it does nothing when every package is already there.
 set -euo pipefail
 
@@ -19,6 +20,7 @@ packages=(
 case "${1:-}" in
   --package) packages+=(dpkg-dev file) ;;
   --package-checks) packages+=(dpkg-dev file lintian man-db) ;;
+  --fuzz) packages+=(clang libclang-rt-dev) ;;
 esac
 
 sudo=""

@@ -6,16 +6,17 @@
 namespace audio {
 namespace {
 
-// Appending rewrites bytes 4 and 40 at the end of the run, so the file must
-// hold a header of the program's own layout there; anything else would be
-// damaged. An empty file takes the first image's header.
+// Appending rewrites bytes 4 and 40 at the end of the run and adds 8000 Hz
+// mono 16-bit samples, so the file must hold a header of the program's own
+// layout and format; any other file would be damaged. An empty file takes
+// the first image's header.
 bool CanAppendTo(platform::OutputFileHandle handle) {
   const std::uint64_t size = platform::FileSize(handle);
   if (size == 0) return true;
   if (size < kWaveHeaderBytes || size > kMaxWaveFileBytes) return false;
   std::uint8_t header[kWaveHeaderBytes];
   return platform::ReadBytesAt(handle, 0, header, sizeof header) == sizeof header &&
-         HasCanonicalLayout(header);
+         IsCanonicalWaveHeader(header);
 }
 
 bool TryOpen(const std::string& path, const std::string& inputArgument, bool appendOutput,

@@ -26,7 +26,8 @@ std::string DerivedOutputPath(const std::string& inputArgument);
 // opened, the derived name, which then replaces outputPath. Appending keeps
 // the file and moves to its end; otherwise the file is emptied. A file that
 // is the input itself, or a non-empty file to append to that is not a WAV
-// file of the 44-byte layout, counts as one that cannot be opened. When
+// file of the 44-byte layout and of 8000 Hz mono 16-bit PCM, counts as one
+// that cannot be opened, and is left as it was. When
 // neither name opens, prints the line that names the derived path and
 // returns false: the run ends there.
 bool OpenOutputFile(std::string& outputPath, const std::string& inputArgument, bool appendOutput,

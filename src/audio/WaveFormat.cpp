@@ -28,9 +28,12 @@ std::array<std::uint8_t, kWaveHeaderBytes> CanonicalWaveHeader() {
   return header;
 }
 
-bool HasCanonicalLayout(const std::uint8_t* header) {
-  return std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "WAVEfmt ", 8) == 0 &&
-         ReadLe32(header + 16) == 16 && std::memcmp(header + 36, "data", 4) == 0;
+bool IsCanonicalWaveHeader(const std::uint8_t* header) {
+  // Everything but the two size fields is what the program's own header holds.
+  const auto canonical = CanonicalWaveHeader();
+  return std::memcmp(header, canonical.data(), kRiffSizeOffset) == 0 &&
+         std::memcmp(header + kRiffSizeOffset + 4, canonical.data() + kRiffSizeOffset + 4,
+                     kDataSizeOffset - kRiffSizeOffset - 4) == 0;
 }
 
 }  // namespace audio

@@ -36,8 +36,10 @@ std::size_t WaveDataEnd(const std::uint8_t* wave, std::size_t size);
 // a file that must hold a header although the engine never delivered one.
 std::array<std::uint8_t, kWaveHeaderBytes> CanonicalWaveHeader();
 
-// True for the 44-byte RIFF/WAVE layout: RIFF, WAVE, a 16-byte fmt chunk and
-// the data chunk right after it.
-bool HasCanonicalLayout(const std::uint8_t* header);
+// True for a header that samples of the program's own format may follow: the
+// 44-byte RIFF/WAVE layout (RIFF, WAVE, a 16-byte fmt chunk and the data
+// chunk right after it) of 8000 Hz mono 16-bit PCM. The size fields may
+// hold anything.
+bool IsCanonicalWaveHeader(const std::uint8_t* header);
 
 }  // namespace audio

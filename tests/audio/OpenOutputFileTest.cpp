@@ -161,10 +161,34 @@ std::string WithByte(std::string bytes, std::size_t offset, char value) {
   return bytes;
 }
 
-// Appending patches bytes 4 and 40 at the end, so only files with the
-// 44-byte WAV layout (or empty ones) are taken.
+// A 44-byte WAV file of another format, as a recorder would write it: the
+// fmt chunk's fields consistent with each other.
+std::string WaveOfFormat(std::uint16_t formatTag, std::uint16_t channels, std::uint32_t rate,
+                         std::uint16_t bitsPerSample) {
+  std::string wave = AsString(MakeImage({1, 2, 3, 4}));
+  const std::uint16_t blockAlign = static_cast<std::uint16_t>(channels * bitsPerSample / 8);
+  const auto put = [&wave](std::size_t offset, std::uint32_t value, std::size_t bytes) {
+    for (std::size_t index = 0; index < bytes; ++index) {
+      wave[offset + index] = static_cast<char>(value >> (8 * index));
+    }
+  };
+  put(20, formatTag, 2);
+  put(22, channels, 2);
+  put(24, rate, 4);
+  put(28, rate * blockAlign, 4);
+  put(32, blockAlign, 2);
+  put(34, bitsPerSample, 2);
+  return wave;
+}
+
+// Appending patches bytes 4 and 40 at the end and adds 8000 Hz mono 16-bit
+// samples, so only files with the 44-byte WAV layout of that format (or
+// empty ones) are taken; any other stays as it was.
 TEST_F(OpenOutputFileTest, AppendTakesOnlyFilesOfTheWaveLayout) {
   const std::string wave = AsString(MakeImage({1, 2}));
+  constexpr std::uint16_t kPcm = 1;
+  constexpr std::uint16_t kFloat = 3;
+  constexpr std::uint16_t kALaw = 6;
   const AppendCase cases[] = {
       {"a WAV file of the 44-byte layout", wave, true},
       {"an empty file", "", true},
@@ -175,6 +199,14 @@ TEST_F(OpenOutputFileTest, AppendTakesOnlyFilesOfTheWaveLayout) {
       {"not WAVE", WithByte(wave, 8, 'X'), false},
       {"a longer fmt chunk", WithByte(wave, 16, 18), false},
       {"no data chunk at 36", WithByte(wave, 36, 'X'), false},
+      {"the program's format, written out", WaveOfFormat(kPcm, 1, 8000, 16), true},
+      {"16 kHz", WaveOfFormat(kPcm, 1, 16000, 16), false},
+      {"44.1 kHz stereo", WaveOfFormat(kPcm, 2, 44100, 16), false},
+      {"8 kHz stereo", WaveOfFormat(kPcm, 2, 8000, 16), false},
+      {"8 kHz 8-bit", WaveOfFormat(kPcm, 1, 8000, 8), false},
+      {"8 kHz 32-bit float", WaveOfFormat(kFloat, 1, 8000, 32), false},
+      {"8 kHz A-law", WaveOfFormat(kALaw, 1, 8000, 8), false},
+      {"8 kHz 16-bit, another format tag", WaveOfFormat(kALaw, 1, 8000, 16), false},
   };
   for (const AppendCase& row : cases) {
     TempDir folder;

@@ -1,5 +1,6 @@
 // The program with its own bundled voice: a script longer than the engine
-// takes at once is still spoken whole, through the program's recovery.
+// takes at once is still spoken whole, through the program's recovery, and a
+// UTF-8 script with characters Shift-JIS lacks is spoken but for them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -63,6 +64,26 @@ TEST(BundledVoice, ScriptOverTheEnginesLimitIsSpokenWhole) {
   EXPECT_NEAR(SecondsOfAudio(whole.wave), SecondsOfAudio(pieces.wave),
               0.15 * SecondsOfAudio(pieces.wave));
   EXPECT_GT(RootMeanSquare(whole.wave, 0.9, 1.0), 100.0);
+}
+
+std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+TEST(BundledVoice, Utf8ScriptBeyondShiftJisIsSpokenButForWhatTheVoiceCannotSay) {
+  // ゔ is read as ヴ: the same sound.
+  const Render hiragana = RenderWithBundledVoice(Utf8(u8"ゔぁいおりん。"));
+  const Render katakana = RenderWithBundledVoice(Utf8(u8"ヴぁいおりん。"));
+  ASSERT_GT(katakana.wave.size(), 44u + 16000u / 4);
+  EXPECT_EQ(hiragana.result.output, "");
+  EXPECT_EQ(hiragana.wave, katakana.wave);
+
+  // An emoji is the geta mark, which the voice refuses: only its phrase is
+  // lost, and the rest is as long as the script without it.
+  const Render withEmoji = RenderWithBundledVoice(Utf8(u8"こんにちは、😀です。さようなら。"));
+  const Render withoutEmoji = RenderWithBundledVoice(Utf8(u8"こんにちは、さようなら。"));
+  EXPECT_EQ(withEmoji.result.exitCode, 0);
+  EXPECT_EQ(withEmoji.result.output, "【DllError】105:音声記号列に未定義の読み記号が指定された\n");
+  EXPECT_NEAR(SecondsOfAudio(withEmoji.wave), SecondsOfAudio(withoutEmoji.wave),
+              0.2 * SecondsOfAudio(withoutEmoji.wave));
 }
 
 }  // namespace

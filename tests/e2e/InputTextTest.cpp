@@ -5,6 +5,10 @@
 
 namespace {
 
+using e2e::Call;
+using e2e::Pause;
+using e2e::Speak;
+
 const std::string kUtf8Text = reinterpret_cast<const char*>(u8"<-S:120>こんにちは、げんき");
 // Under a UTF-8 locale the console lines are UTF-8.
 const std::vector<std::string> kConsole = {
@@ -36,6 +40,55 @@ TEST(InputText, Utf8FileReachesTheParserAsCp932) {
   EXPECT_EQ(result.output, e2e::Lines(kConsole));
   EXPECT_EQ(e2e::RecordedCalls(run.Record()), kCalls);
   EXPECT_TRUE(std::filesystem::exists(run.install.root.path / "story.wav"));
+}
+
+std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+const std::vector<std::pair<std::string, std::string>> kUtf8Locale = {{"LC_ALL", "C.UTF-8"}};
+
+// ゔ has no CP932 form; it is read as ヴ, and the file is spoken as if the
+// script had been written with ヴ.
+TEST(InputText, Utf8KanaBeyondCp932IsSpokenAsItsCp932Equivalent) {
+  e2e::EngineRun withHiragana;
+  e2e::EngineRun withKatakana;
+  const auto result =
+      withHiragana.RunScript(Utf8(u8"こんにちは、ゔぁいおりん。さようなら。"), {"-o"}, kUtf8Locale);
+  ASSERT_EQ(withKatakana.RunScript(Utf8(u8"こんにちは、ヴぁいおりん。さようなら。"), {"-o"}, kUtf8Locale)
+                .exitCode,
+            0);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.output, e2e::Lines({Utf8(u8"【音声記号】こんにちは、"), Utf8(u8"【音声記号】ヴぁいおりん。"),
+                                       Utf8(u8"【音声記号】さようなら。")}));
+  EXPECT_EQ(withHiragana.WaveFile(), withKatakana.WaveFile());
+  EXPECT_EQ(withHiragana.WaveFile(),
+            e2e::ExpectedWaveFile({Speak{"こんにちは、"}, Pause{200}, Speak{"、ヴぁいおりん。"},
+                                   Pause{400}, Speak{"。さようなら。"}, Pause{400}}));
+}
+
+// An emoji becomes the geta mark 〓, which the engine refuses as an unknown
+// symbol: its phrase alone is lost, with the engine's error line, and the
+// console shows the mark where the emoji was.
+TEST(InputText, CharacterBeyondCp932CostsOnlyItsPhrase) {
+  e2e::EngineRun run;
+  const auto result = run.RunScript(Utf8(u8"こんにちは、😀です。さようなら。"), {"-o"},
+                                    {{"LC_ALL", "C.UTF-8"},
+                                     {"TESTENGINE_FAIL", testengine::Hex("、〓です。") + ":105"}});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.output,
+            e2e::Lines({Utf8(u8"【音声記号】こんにちは、"), Utf8(u8"【音声記号】〓です。"),
+                        Utf8(u8"【DllError】105:音声記号列に未定義の読み記号が指定された"),
+                        Utf8(u8"【音声記号】さようなら。")}));
+  EXPECT_EQ(run.WaveFile(), e2e::ExpectedWaveFile({Speak{"こんにちは、"}, Pause{200}, Call{"、〓です。"},
+                                                   Speak{"。さようなら。"}, Pause{400}}));
+}
+
+TEST(InputText, Utf8ArgumentBeyondCp932TakesTheSameSubstitutes) {
+  e2e::EngineRun run;
+  const auto result = RunInUtf8Locale(run, {"-f:out.wav", Utf8(u8"ゔぁ😀")});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.output, e2e::Lines({Utf8(u8"【音声記号】ヴぁ〓")}));
+  EXPECT_EQ(e2e::RecordedCalls(run.Record()),
+            (std::vector<std::pair<std::string, std::int32_t>>{{"ヴぁ〓", 100}}));
 }
 
 TEST(InputText, ShiftJisFileIsTakenByteForByte) {

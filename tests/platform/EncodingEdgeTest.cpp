@@ -34,9 +34,10 @@ TEST(ReadInputFile, ConvertsUtf8AndKeepsShiftJis) {
       {"a byte-order mark on ASCII", "\xEF\xBB\xBF<-S:1>", "<-S:1>"},
       {"Shift-JIS, byte for byte", "<-S:120>こんにちは、げんきですか？", "<-S:120>こんにちは、げんきですか？"},
       {"ASCII alone", "<-c:abc>", "<-c:abc>"},
-      // UTF-8 holding a character that CP932 lacks stays as it is.
-      {"UTF-8 beyond CP932", reinterpret_cast<const char*>(u8"あ😀"),
-       reinterpret_cast<const char*>(u8"あ😀")},
+      // UTF-8 holding a character that CP932 lacks is UTF-8 still.
+      {"UTF-8 beyond CP932", reinterpret_cast<const char*>(u8"あ😀"), "あ〓"},
+      {"UTF-8 beyond CP932 with a mark",
+       "\xEF\xBB\xBF" + std::string(reinterpret_cast<const char*>(u8"😀")), "〓"},
       // Only the text up to the first NUL counts.
       {"UTF-8 before a NUL", std::string(reinterpret_cast<const char*>(u8"あ")) + std::string("\0\xFF", 2),
        "あ"},
@@ -44,8 +45,9 @@ TEST(ReadInputFile, ConvertsUtf8AndKeepsShiftJis) {
       // CP932 forms of one byte and of two bytes from two-byte UTF-8.
       {"half-width katakana and the yen sign", reinterpret_cast<const char*>(u8"ｱｲ¥"), "\xB1\xB2\x5C"},
       {"Greek and the section sign", reinterpret_cast<const char*>(u8"α§"), "\x83\xBF\x81\x98"},
-      {"a BMP character CP932 lacks", reinterpret_cast<const char*>(u8"あé"),
-       reinterpret_cast<const char*>(u8"あé")},
+      {"a BMP character CP932 lacks", reinterpret_cast<const char*>(u8"あé"), "あ〓"},
+      // Shift-JIS behind a byte-order mark loses the mark alone.
+      {"Shift-JIS with a byte-order mark", "\xEF\xBB\xBFこんにちは", "こんにちは"},
       // Ill-formed UTF-8 after valid characters is no UTF-8 text at all.
       {"an overlong form", "\xE3\x81\x82\xC0\xAF", "\xE3\x81\x82\xC0\xAF"},
       {"a surrogate", "\xE3\x81\x82\xED\xA0\x80", "\xE3\x81\x82\xED\xA0\x80"},
@@ -57,6 +59,52 @@ TEST(ReadInputFile, ConvertsUtf8AndKeepsShiftJis) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(ReadAsProgram(row.content), row.programSees);
   }
+}
+
+struct SubstituteRow {
+  const char8_t* utf8;
+  std::string programSees;
+};
+
+// Characters CP932 lacks: kana become the kana CP932 has for them, anything
+// else the geta mark, one for each character; text in decomposed form is
+// read as the kana it writes.
+TEST(ReadInputFile, CharactersBeyondCp932TakeSubstitutes) {
+  const SubstituteRow rows[] = {
+      {u8"こんにちは、ゔぁいおりん。", "こんにちは、ヴぁいおりん。"},
+      {u8"ゕゖ", "ヵヶ"},
+      {u8"ヷヸヹヺ", "ヴァヴィヴェヴォ"},
+      {u8"ゟヿ", "よりコト"},
+      {u8"アイヌ ㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ", "アイヌ クシストヌハヒフヘホムラリルレロ"},
+      {u8"\U0001B132\U0001B150\U0001B151\U0001B152\U0001B155"
+       u8"\U0001B164\U0001B165\U0001B166\U0001B167",
+       "こゐゑをコヰヱヲン"},
+      // Decomposed: a kana and a combining sound mark.
+      {u8"か\u3099き\u3099ハ\u309Aホ\u309Aゝ\u3099ヽ\u3099", "がぎパポゞヾ"},
+      {u8"う\u3099ウ\u3099ワ\u3099ヲ\u3099", "ヴヴヴァヴォ"},
+      // A mark with nothing to make a kana with stands as the spacing mark.
+      {u8"a\u3099が\u3099ア\u309A\u3099", "a゛が゛ア゜゛"},
+      {u8"\u3099", "゛"},
+      {u8"あ😀い🎉🎉う", "あ〓い〓〓う"},
+      {u8"é\u00A0\u4E02\U0001B001\U0010FFFF", "〓〓〓〓〓"},
+  };
+  for (const SubstituteRow& row : rows) {
+    const std::string utf8 = reinterpret_cast<const char*>(row.utf8);
+    SCOPED_TRACE(utf8);
+    EXPECT_EQ(ReadAsProgram(utf8), row.programSees);
+  }
+}
+
+// A text of nothing but characters that each become two kana is the longest
+// any UTF-8 text of its size becomes.
+TEST(ReadInputFile, TextThatGrowsInCp932ReadsWhole) {
+  std::string utf8;
+  std::string cp932;
+  for (int k = 0; k < 30000; ++k) {
+    utf8 += reinterpret_cast<const char*>(u8"ヷ");
+    cp932 += "ヴァ";
+  }
+  EXPECT_EQ(ReadAsProgram(utf8), cp932);
 }
 
 // A long UTF-8 text of many different characters, non-ASCII ones at every
@@ -89,15 +137,19 @@ TEST(ProgramArguments, Utf8ArgumentsReachTheProgramAsCp932) {
   ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
   std::string story = reinterpret_cast<const char*>(u8"こんにちは、げんきですか？");
   std::string beyond = reinterpret_cast<const char*>(u8"あ😀");
+  std::string kana = reinterpret_cast<const char*>(u8"ゔぁいおりん");
   std::string shiftJis = "こんにちは";
   std::string ascii = "-s:120";
-  char* argv[] = {ascii.data(), story.data(), beyond.data(), shiftJis.data(), ascii.data()};
-  const auto arguments = platform::ProgramArguments(5, argv);
-  ASSERT_EQ(arguments.size(), 4u);
+  char* argv[] = {ascii.data(), story.data(), beyond.data(),
+                  kana.data(),  shiftJis.data(), ascii.data()};
+  const auto arguments = platform::ProgramArguments(6, argv);
+  ASSERT_EQ(arguments.size(), 5u);
   EXPECT_EQ(arguments[0], "こんにちは、げんきですか？");
-  EXPECT_EQ(arguments[1], beyond);    // not all in CP932: kept as its bytes
-  EXPECT_EQ(arguments[2], shiftJis);  // not UTF-8: kept as its bytes
-  EXPECT_EQ(arguments[3], "-s:120");
+  // Characters CP932 lacks take their substitutes, as in a UTF-8 file.
+  EXPECT_EQ(arguments[1], "あ〓");
+  EXPECT_EQ(arguments[2], "ヴぁいおりん");
+  EXPECT_EQ(arguments[3], shiftJis);  // not UTF-8: kept as its bytes
+  EXPECT_EQ(arguments[4], "-s:120");
   std::setlocale(LC_ALL, "C");
   EXPECT_EQ(platform::ProgramArguments(2, argv)[0], story);  // no conversion outside UTF-8
 }

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "Cp932Substitutes.h"
+
 namespace platform::posix {
 namespace {
 
@@ -82,24 +84,40 @@ Utf8Lead LeadOf(unsigned char byte) {
   return {0, 0, 0};
 }
 
-// The code point of a two- or three-byte UTF-8 sequence.
-std::uint32_t BmpCodePoint(const unsigned char* sequence, std::size_t length) {
-  if (length == 2) return (sequence[0] & 0x1Fu) << 6 | (sequence[1] & 0x3Fu);
-  return (sequence[0] & 0x0Fu) << 12 | (sequence[1] & 0x3Fu) << 6 | (sequence[2] & 0x3Fu);
+// The code point of a well-formed UTF-8 sequence of two to four bytes.
+char32_t CodePoint(const unsigned char* sequence, std::size_t length) {
+  char32_t point = sequence[0] & (0x7Fu >> length);
+  for (std::size_t next = 1; next < length; ++next) point = point << 6 | (sequence[next] & 0x3Fu);
+  return point;
+}
+
+// The combining voiced and semi-voiced sound marks U+3099 and U+309A in
+// UTF-8: E3 82 99 and E3 82 9A.
+bool IsCombiningSoundMark(const unsigned char* sequence, std::size_t available) {
+  return available >= 3 && sequence[0] == 0xE3 && sequence[1] == 0x82 &&
+         (sequence[2] == 0x99 || sequence[2] == 0x9A);
 }
 
 // A character's CP932 form as iconv gives it: one byte, or two bytes as
 // lead << 8 | trail; kNoCp932Form for a character CP932 lacks.
 constexpr std::uint16_t kFormNotAsked = 0;  // no character beyond ASCII has the form 0
 constexpr std::uint16_t kNoCp932Form = 0xFFFF;
+// CP932 has no character beyond U+FFFF.
+constexpr char32_t kCp932CodePoints = 0x10000;
 
-std::uint16_t AskCp932Form(iconv_t cd, const char* sequence, std::size_t length) {
-  char* in = const_cast<char*>(sequence);
-  std::size_t inLeft = length;
+std::uint16_t AskCp932Form(iconv_t fromUtf32, char32_t codePoint) {
+  unsigned char utf32[4];
+  for (int index = 0; index < 4; ++index) {
+    utf32[index] = static_cast<unsigned char>(codePoint >> (8 * index));
+  }
+  char* in = reinterpret_cast<char*>(utf32);
+  std::size_t inLeft = sizeof utf32;
   unsigned char form[4];
   char* out = reinterpret_cast<char*>(form);
   std::size_t outLeft = sizeof form;
-  if (iconv(cd, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) return kNoCp932Form;
+  if (iconv(fromUtf32, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
+    return kNoCp932Form;
+  }
   switch (sizeof form - outLeft) {
     case 1:
       return form[0];
@@ -155,7 +173,7 @@ bool LocaleIsUtf8() {
 
 std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
   if (!ScanUtf8(utf8).valid) return std::nullopt;
-  std::string cp932(utf8.size(), '\0');
+  std::string cp932(MaxCp932Bytes(utf8.size()), '\0');
   const std::optional<std::size_t> size = Utf8ToCp932(utf8, cp932.data());
   if (!size) return std::nullopt;
   cp932.resize(*size);
@@ -163,12 +181,12 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
 }
 
 std::optional<std::size_t> Utf8ToCp932(std::string_view utf8, char* cp932) {
-  iconv_t cd = iconv_open("CP932", "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  iconv_t fromUtf32 = iconv_open("CP932", "UTF-32LE");
+  if (fromUtf32 == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
   // iconv decides the CP932 form of each different character, once: a
   // script holds a few hundred, and this loop walks the text itself several
-  // times faster than iconv would. CP932 has no character beyond U+FFFF.
-  std::vector<std::uint16_t> forms(0x10000, kFormNotAsked);
+  // times faster than iconv would.
+  std::vector<std::uint16_t> forms(kCp932CodePoints, kFormNotAsked);
   const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
   const std::size_t size = utf8.size();
   std::size_t at = 0;
@@ -179,16 +197,31 @@ std::optional<std::size_t> Utf8ToCp932(std::string_view utf8, char* cp932) {
       continue;
     }
     const std::size_t length = LeadOf(bytes[at]).length;
-    if (length < 2 || length > 3 || size - at < length) break;
-    std::uint16_t& form = forms[BmpCodePoint(bytes + at, length)];
-    if (form == kFormNotAsked) form = AskCp932Form(cd, utf8.data() + at, length);
-    if (form == kNoCp932Form) break;
+    char32_t codePoint = CodePoint(bytes + at, length);
+    at += length;
+    if (IsCombiningSoundMark(bytes + at, size - at)) {
+      const char32_t mark = bytes[at + 2] == 0x99 ? U'\u3099' : U'\u309A';
+      if (const char32_t composed = ComposeKana(codePoint, mark)) {
+        codePoint = composed;
+        at += 3;
+      }
+    }
+    std::uint16_t form = kNoCp932Form;
+    if (codePoint < kCp932CodePoints) {
+      std::uint16_t& known = forms[codePoint];
+      if (known == kFormNotAsked) known = AskCp932Form(fromUtf32, codePoint);
+      form = known;
+    }
+    if (form == kNoCp932Form) {
+      const std::string_view substitute = Cp932Substitute(codePoint);
+      std::memcpy(out, substitute.data(), substitute.size());
+      out += substitute.size();
+      continue;
+    }
     if (form > 0xFF) *out++ = static_cast<char>(form >> 8);
     *out++ = static_cast<char>(form & 0xFF);
-    at += length;
   }
-  iconv_close(cd);
-  if (at < size) return std::nullopt;
+  iconv_close(fromUtf32);
   return static_cast<std::size_t>(out - cp932);
 }
 

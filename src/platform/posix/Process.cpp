@@ -42,6 +42,7 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
   const bool utf8 = posix::LocaleIsUtf8();
   for (int index = 1; index < argc; ++index) {
     std::string argument = argv[index];
+    // Read as a UTF-8 file is: a character CP932 lacks takes its substitute.
     if (utf8) {
       if (auto cp932 = posix::Utf8ToCp932(argument)) argument = std::move(*cp932);
     }
@@ -57,8 +58,11 @@ std::string ExecutableDirectory() {
   std::free(resolved);
   std::string directory = path.substr(0, path.rfind('/') + 1);
   if (!posix::LocaleIsUtf8()) return directory;
-  // The rest of the program sees paths in CP932, like every other text.
-  if (auto cp932 = posix::Utf8ToCp932(directory)) return *cp932;
+  // The rest of the program sees paths in CP932, like every other text; a
+  // folder whose name does not come back whole from CP932 (one with a
+  // character CP932 lacks) is kept as its bytes.
+  const auto cp932 = posix::Utf8ToCp932(directory);
+  if (cp932 && posix::Cp932ToUtf8(*cp932) == directory) return *cp932;
   return directory;
 }
 
