@@ -38,6 +38,7 @@ extra_seeds() {
   case "$1" in
     script_file_fuzz) echo examples tests/cli/fixtures ;;
     engine_notation_fuzz) echo examples ;;
+    kana_converter_fuzz) echo examples/text ;;
   esac
 }
 
