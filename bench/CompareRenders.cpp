@@ -1,12 +1,12 @@
-// Compares two renders of the same text, 8000 Hz mono 16-bit WAV files as the
-// bundled engine makes them: the difference of their lengths in frames of
-// 5 ms, and over the frames both call voiced, the pitch difference in
-// half-tones and the log-spectral distance over 0-3.8 kHz in decibels.
+// Compares renders of the same texts made two ways, 8000 Hz mono 16-bit WAV
+// files as the bundled engine makes them: the difference of their lengths in
+// frames of 5 ms, and over the frames both call voiced, the pitch difference
+// in half-tones and the log-spectral distance over 0-3.8 kHz in decibels.
 //
-//   compare_renders A.wav B.wav
+//   compare_renders A1.wav B1.wav [A2.wav B2.wav ...]
 //
-// Prints one line: frames_a frames_b voiced_frames median_f0_halftones mean_lsd_db
-// and the per-frame values with --frames after the file names.
+// Prints one line for each pair and one for all of them:
+//   frames_a frames_b voiced_frames median_f0_difference mean_distance
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -68,7 +68,7 @@ double Pitch(const std::vector<double>& window) {
   double exact = lag;
   const double left = correlation[lag - 1], middle = correlation[lag], right = correlation[lag + 1];
   const double bend = left - 2 * middle + right;
-  if (bend < 0) exact += 0.5 * (left - right) / bend;
+  if (bend < 0) exact += std::clamp(0.5 * (left - right) / bend, -0.5, 0.5);
   return kRate / exact;
 }
 
@@ -106,43 +106,62 @@ std::vector<Frame> Analyse(const std::vector<double>& samples) {
   return frames;
 }
 
-}  // namespace
+struct Comparison {
+  std::vector<double> pitchDifferences;  // half-tones
+  std::vector<double> distances;         // decibels
+};
 
-int main(int argc, char** argv) {
-  std::vector<double> a, b;
-  if (argc < 3 || !ReadWave(argv[1], a) || !ReadWave(argv[2], b) || a.size() < kWindow || b.size() < kWindow) {
-    std::fprintf(stderr, "usage: compare_renders A.wav B.wav [--frames]\n");
-    return 2;
-  }
-  const bool perFrame = argc > 3 && std::strcmp(argv[3], "--frames") == 0;
-  const std::vector<Frame> framesA = Analyse(a), framesB = Analyse(b);
-  std::vector<double> pitchDifferences;
-  double distanceSum = 0.0;
+void Compare(const std::vector<Frame>& framesA, const std::vector<Frame>& framesB, Comparison& comparison) {
   for (std::size_t at = 0; at < std::min(framesA.size(), framesB.size()); ++at) {
     const Frame& x = framesA[at];
     const Frame& y = framesB[at];
-    if (x.pitch == 0.0 || y.pitch == 0.0) {
-      if (perFrame) std::printf("%zu %.0f %.0f\n", at, x.pitch, y.pitch);
-      continue;
-    }
-    pitchDifferences.push_back(std::abs(12.0 * std::log2(x.pitch / y.pitch)));
+    if (x.pitch == 0.0 || y.pitch == 0.0) continue;
+    comparison.pitchDifferences.push_back(std::abs(12.0 * std::log2(x.pitch / y.pitch)));
     double squares = 0.0;
     for (std::size_t bin = 0; bin < x.spectrum.size(); ++bin) {
       const double decibels = 10.0 * std::log10(x.spectrum[bin] / y.spectrum[bin]);
       squares += decibels * decibels;
     }
-    const double distance = std::sqrt(squares / x.spectrum.size());
-    distanceSum += distance;
-    if (perFrame) std::printf("%zu %.1f %.1f lsd %.2f\n", at, x.pitch, y.pitch, distance);
+    comparison.distances.push_back(std::sqrt(squares / static_cast<double>(x.spectrum.size())));
   }
-  double median = 0.0;
-  if (!pitchDifferences.empty()) {
-    std::nth_element(pitchDifferences.begin(), pitchDifferences.begin() + pitchDifferences.size() / 2,
-                     pitchDifferences.end());
-    median = pitchDifferences[pitchDifferences.size() / 2];
+}
+
+void Report(const char* name, double framesA, double framesB, Comparison comparison) {
+  std::vector<double>& pitch = comparison.pitchDifferences;
+  double median = 0.0, mean = 0.0;
+  if (!pitch.empty()) {
+    std::nth_element(pitch.begin(), pitch.begin() + pitch.size() / 2, pitch.end());
+    median = pitch[pitch.size() / 2];
+    for (double distance : comparison.distances) mean += distance;
+    mean /= static_cast<double>(comparison.distances.size());
   }
-  std::printf("%.2f %.2f %zu %.3f %.3f\n", static_cast<double>(a.size()) / kHop, static_cast<double>(b.size()) / kHop,
-              pitchDifferences.size(), median,
-              pitchDifferences.empty() ? 0.0 : distanceSum / static_cast<double>(pitchDifferences.size()));
+  std::printf("%s %.2f %.2f %zu %.3f %.3f\n", name, framesA, framesB, pitch.size(), median, mean);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3 || argc % 2 == 0) {
+    std::fprintf(stderr, "usage: compare_renders A1.wav B1.wav [A2.wav B2.wav ...]\n");
+    return 2;
+  }
+  Comparison all;
+  double allA = 0.0, allB = 0.0;
+  for (int pair = 1; pair + 1 < argc; pair += 2) {
+    std::vector<double> a, b;
+    if (!ReadWave(argv[pair], a) || !ReadWave(argv[pair + 1], b) || a.size() < kWindow || b.size() < kWindow) {
+      std::fprintf(stderr, "not a render long enough to compare: %s or %s\n", argv[pair], argv[pair + 1]);
+      return 1;
+    }
+    Comparison one;
+    Compare(Analyse(a), Analyse(b), one);
+    const double framesA = static_cast<double>(a.size()) / kHop, framesB = static_cast<double>(b.size()) / kHop;
+    Report(argv[pair], framesA, framesB, one);
+    all.pitchDifferences.insert(all.pitchDifferences.end(), one.pitchDifferences.begin(), one.pitchDifferences.end());
+    all.distances.insert(all.distances.end(), one.distances.begin(), one.distances.end());
+    allA += framesA;
+    allB += framesB;
+  }
+  Report("all", allA, allB, all);
   return 0;
 }
