@@ -50,16 +50,17 @@ struct Vocoding {
   std::size_t framePeriod = 0;
   double allPass = 0.0;
   bool atOutputRate = false;
-  double voiceAllPass = 0.0;  // the voice folder's constant, for the voice's own rate
+  double voiceAllPass = 0.0;  // the voice folder's constant, which the voice's spectra are read with
 };
 
 // The vocoder's cost grows with the samples it makes, and all but the band
 // up to 4 kHz of a 48 kHz render is thrown away by the resampling; vocoding
-// at the output rate costs a fifth of the time. It is not the default: the
-// vocoder places its pulses on whole samples, and at 8 kHz that shakes every
-// period by up to 125 microseconds, which blurs the upper harmonics and the
-// voicing of weak frames (at the ends of words, before a closure) enough to
-// change how the accents measure. The voice's own rate keeps them.
+// at the output rate makes a long render 4.5 times faster. It is not the
+// default: the vocoder places its pulses on whole samples, and at 8 kHz that
+// shakes every period by up to 125 microseconds, which blurs the upper
+// harmonics and the voicing of weak frames (at the ends of words, before a
+// closure) enough to change how the accents measure. The voice's own rate
+// keeps them.
 Vocoding VocodingFor(const HtsVoice& voice, const HtsSettings& settings) {
   const Vocoding own{voice.sampleRate, voice.framePeriod, settings.allPass, false, settings.allPass};
   const char* variable = std::getenv(kOutputRateVariable);
