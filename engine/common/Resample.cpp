@@ -9,6 +9,10 @@ bool Resample(const std::vector<std::int16_t>& samples, int fromRate, int toRate
   resampled.clear();
   if (fromRate <= 0 || toRate <= 0) return false;
   if (samples.empty()) return true;
+  if (fromRate == toRate) {
+    resampled = samples;
+    return true;
+  }
   resampled.resize(samples.size() * static_cast<std::size_t>(toRate) /
                    static_cast<std::size_t>(fromRate) + 16);
   // No dither: the same text gives the same samples on every run and every

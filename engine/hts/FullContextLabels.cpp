@@ -10,7 +10,11 @@ namespace {
 
 // Parts of speech have no source in the notation. Every accent phrase is
 // taken as one word, a common noun without conjugation: the most frequent
-// word class, whose phrases the voice speaks plainly.
+// word class, whose phrases the voice speaks plainly. Silences and pauses
+// name no word at all, as in the labels the voice was trained on: with a
+// word class there, parameter generation smooths the silence into the
+// first and last morae, and an accent at the edge of a phrase comes out
+// weaker.
 constexpr std::string_view kWordClass = "02";
 constexpr std::string_view kUnknown = "xx";
 
@@ -193,11 +197,11 @@ std::string Label(const Utterance& utterance, const std::vector<Phone>& phones, 
   }
 
   line += "/B:";
-  line += previous >= 0 ? kWordClass : kUnknown;
+  line += previous >= 0 && !silence ? kWordClass : kUnknown;
   line += "-xx_xx/C:";
   line += silence ? kUnknown : kWordClass;
   line += "_xx+xx/D:";
-  line += next >= 0 ? kWordClass : kUnknown;
+  line += next >= 0 && !silence ? kWordClass : kUnknown;
   line += "+xx_xx";
 
   // Between two phrases of one breath group there is no pause (1); between

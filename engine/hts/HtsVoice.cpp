@@ -23,6 +23,7 @@ struct VoiceOfThisCopy {
       HTS_Engine_clear(&voice.engine);
       return;
     }
+    voice.sampleRate = HTS_Engine_get_sampling_frequency(&voice.engine);
     voice.framePeriod = HTS_Engine_get_fperiod(&voice.engine);
   }
   ~VoiceOfThisCopy() {

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
+#include "CepstrumWarp.h"
 #include "EngineCodes.h"
 #include "FullContextLabels.h"
 #include "ShapePitch.h"
 #include "Speed.h"
+#include "WaveImage.h"
 
 namespace engine {
 namespace {
@@ -25,6 +28,79 @@ constexpr double kVolumeDecibels = 3.0;
 
 // How much longer a question's last vowel lasts, in per cent.
 constexpr std::size_t kQuestionEndStretch = 160;
+
+constexpr std::size_t kSpectrumStream = 0;
+constexpr std::size_t kStreamsWithoutLowPass = 2;  // the spectrum and log F0
+
+// The all-pass constant of the spectra at the output rate: the usual
+// approximation of the mel scale at 8 kHz. Any constant describes the same
+// envelope (CepstrumWarp); this one spends the coefficients as the ear does.
+constexpr double kOutputAllPass = 0.31;
+constexpr std::size_t kOutputRate = kWaveSampleRate;
+
+// Set to anything but an empty text, this variable makes the engine vocode
+// at the output rate (below), for comparing both ways in benchmarks.
+constexpr const char* kOutputRateVariable = "YOMIAGE_HTS_OUTPUT_RATE";
+
+// The rate the vocoder runs at, with its frame period in samples and its
+// all-pass constant; at the output rate, the voice's spectra are brought to
+// its band first.
+struct Vocoding {
+  std::size_t sampleRate = 0;
+  std::size_t framePeriod = 0;
+  double allPass = 0.0;
+  bool atOutputRate = false;
+  double voiceAllPass = 0.0;  // the voice folder's constant, which the voice's spectra are read with
+};
+
+// The vocoder's cost grows with the samples it makes, and all but the band
+// up to 4 kHz of a 48 kHz render is thrown away by the resampling; vocoding
+// at the output rate makes a long render 4.5 times faster. It is not the
+// default: the vocoder places its pulses on whole samples, and at 8 kHz that
+// shakes every period by up to 125 microseconds, which blurs the upper
+// harmonics and the voicing of weak frames (at the ends of words, before a
+// closure) enough to change how the accents measure. The voice's own rate
+// keeps them.
+Vocoding VocodingFor(const HtsVoice& voice, const HtsSettings& settings) {
+  const Vocoding own{voice.sampleRate, voice.framePeriod, settings.allPass, false, settings.allPass};
+  const char* variable = std::getenv(kOutputRateVariable);
+  if (variable == nullptr || *variable == '\0') return own;
+  const std::size_t periodSamples = voice.framePeriod * kOutputRate;
+  if (voice.sampleRate <= kOutputRate || periodSamples % voice.sampleRate != 0) return own;
+  return {kOutputRate, periodSamples / voice.sampleRate, kOutputAllPass, true, settings.allPass};
+}
+
+// The map from the voice's spectra, read with the voice folder's all-pass
+// constant, to the output rate's; made once for a copy of the library, whose
+// folder never changes.
+const CepstrumWarp& OutputWarp(HtsVoice& voice, double allPass, std::size_t order) {
+  if (voice.outputWarp.size != order + 1 || voice.outputWarpAllPass != allPass) {
+    voice.outputWarp = MakeCepstrumWarp(order, {allPass, static_cast<double>(voice.sampleRate)},
+                                        {kOutputAllPass, static_cast<double>(kOutputRate)});
+    voice.outputWarpAllPass = allPass;
+  }
+  return voice.outputWarp;
+}
+
+// Brings every frame's mel-cepstrum to the output rate's band.
+void WarpSpectra(HTS_PStreamSet& parameters, const CepstrumWarp& warp) {
+  HTS_PStream& spectra = parameters.pstream[kSpectrumStream];
+  std::vector<double> scratch;
+  for (std::size_t frame = 0; frame < spectra.length; ++frame) WarpCepstrum(warp, spectra.par[frame], scratch);
+}
+
+// The voice's third stream is a low-pass filter of 31 taps for its 48 kHz
+// pulses (the rest of the band gets noise): the same filter in every state,
+// flat within 0.3 dB up to 4 kHz and down 6 dB only at 6 kHz. At the output
+// rate it passes the whole band, so the vocoder is run without it: pulses
+// alone for voiced frames, as the filter leaves them below 4 kHz.
+bool GenerateSamplesWithoutLowPass(HTS_Engine* engine) {
+  const std::size_t streams = engine->pss.nstream;
+  engine->pss.nstream = std::min(streams, kStreamsWithoutLowPass);
+  const bool generated = HTS_Engine_generate_sample_sequence(engine);
+  engine->pss.nstream = streams;
+  return generated;
+}
 
 // Gives the silence of one label `frames` frames in all, in its last state.
 void SetSilenceLength(HTS_SStreamSet& states, std::size_t label, std::size_t frames) {
@@ -83,7 +159,7 @@ bool GenerateStates(HTS_Engine* engine, const FullContextLabels& labels, int spe
 // own change of pace. The outer silences vary most of all, and they are cut
 // afterwards; so the length of what is left is brought to exactly 100/speed
 // of its length at the normal speed through the frame period.
-int Synthesize(HtsVoice& voice, const FullContextLabels& labels, int speed) {
+int Synthesize(HtsVoice& voice, const FullContextLabels& labels, int speed, const Vocoding& vocoding) {
   HTS_Engine* engine = &voice.engine;
   constexpr std::size_t kOuterFrames = kLeadingSilenceFrames + kTrailingSilenceFrames;
   std::size_t normalFrames = 0;
@@ -96,9 +172,9 @@ int Synthesize(HtsVoice& voice, const FullContextLabels& labels, int speed) {
   SetSilenceLength(engine->sss, 0, kLeadingSilenceFrames);
   SetSilenceLength(engine->sss, labels.lines.size() - 1, kTrailingSilenceFrames);
 
-  std::size_t framePeriod = voice.framePeriod;
+  std::size_t framePeriod = vocoding.framePeriod;
   if (speed != kNormalSpeed) {
-    const double wantedSamples = static_cast<double>(normalFrames * voice.framePeriod) * kNormalSpeed / speed;
+    const double wantedSamples = static_cast<double>(normalFrames * vocoding.framePeriod) * kNormalSpeed / speed;
     framePeriod = std::max<std::size_t>(
         1, static_cast<std::size_t>(std::lround(wantedSamples / static_cast<double>(engine->sss.total_frame))));
   }
@@ -107,8 +183,10 @@ int Synthesize(HtsVoice& voice, const FullContextLabels& labels, int speed) {
   SetVoicing(engine->sss, labels);
   if (!HTS_Engine_generate_parameter_sequence(engine)) return kOtherError;
   RaiseQuestionEnds(engine, labels);
-  if (!HTS_Engine_generate_sample_sequence(engine)) return kOtherError;
-  return 0;
+  if (!vocoding.atOutputRate) return HTS_Engine_generate_sample_sequence(engine) ? 0 : kOtherError;
+  const HTS_PStream& spectra = engine->pss.pstream[kSpectrumStream];
+  WarpSpectra(engine->pss, OutputWarp(voice, vocoding.voiceAllPass, spectra.vector_length - 1));
+  return GenerateSamplesWithoutLowPass(engine) ? 0 : kOtherError;
 }
 
 }  // namespace
@@ -121,10 +199,12 @@ int SpeakWithHts(const std::vector<Mora>& morae, int speed, const HtsSettings& v
   if (loaded == nullptr) return kOtherError;
 
   HTS_Engine* engine = &loaded->engine;
+  const Vocoding vocoding = VocodingFor(*loaded, voice);
   HTS_Engine_add_half_tone(engine, voice.halfTones);
-  HTS_Engine_set_alpha(engine, voice.allPass);
+  HTS_Engine_set_sampling_frequency(engine, vocoding.sampleRate);
+  HTS_Engine_set_alpha(engine, vocoding.allPass);
   HTS_Engine_set_volume(engine, kVolumeDecibels);
-  const int code = Synthesize(*loaded, labels, speed);
+  const int code = Synthesize(*loaded, labels, speed, vocoding);
   if (code == 0) {
     CopySpeech(engine, buffers.speech);
     buffers.speechRate = static_cast<int>(HTS_Engine_get_sampling_frequency(engine));

@@ -1,7 +1,7 @@
 // The HTS voice's labels, built from the notation alone. The fixtures are the
 // labels open_jtalk makes for the same sentences (its accent phrases and
-// accent types written in the notation); both must agree field by field, but
-// for the parts of speech, which the notation does not have.
+// accent types written in the notation); both must agree field by field. The
+// parts of speech agree where they name no word.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,6 +28,31 @@ std::string WithoutWordClasses(const std::string& label) {
   return std::regex_replace(label, wordClasses, "/B:-/C:-/D:-");
 }
 
+// The parts of speech of the word before (B), this word (C) and the word
+// after (D), each a word class with its conjugation, or xx for no word.
+// open_jtalk knows the words; the notation knows accent phrases, each taken
+// as one common noun (02) without conjugation. Where open_jtalk names no
+// word, the engine names none either. A silence or a pause names none at
+// all, as in the labels the voice was trained on; there open_jtalk names the
+// neighbouring words.
+void ExpectWordClassesAgree(const std::string& ours, const std::string& theirs, const std::string& where) {
+  static const std::regex fields("-(\\w+)\\+.*/B:([^/]*)/C:([^/]*)/D:([^/]*)/");
+  std::smatch own, open;
+  ASSERT_TRUE(std::regex_search(ours, own, fields)) << where << ": " << ours;
+  ASSERT_TRUE(std::regex_search(theirs, open, fields)) << where << ": " << theirs;
+  const bool silence = own[1] == "sil" || own[1] == "pau";
+  const char* const noWord[] = {"xx-xx_xx", "xx_xx+xx", "xx+xx_xx"};
+  const char* const noun[] = {"02-xx_xx", "02_xx+xx", "02+xx_xx"};
+  for (int field = 0; field < 3; ++field) {
+    const std::string value = own[field + 2];
+    if (silence || open[field + 2].str().starts_with("xx")) {
+      EXPECT_EQ(value, noWord[field]) << where << ": " << ours;
+    } else {
+      EXPECT_TRUE(value == noun[field] || value == noWord[field]) << where << ": " << ours;
+    }
+  }
+}
+
 std::vector<std::string> Fixture(const std::string& name) {
   std::ifstream file(std::filesystem::path(YOMIAGE_LABEL_FIXTURES) / (name + ".lab"));
   EXPECT_TRUE(file) << name;
@@ -38,7 +63,7 @@ std::vector<std::string> Fixture(const std::string& name) {
   return lines;
 }
 
-TEST(FullContextLabels, AgreeWithOpenJTalkButForPartsOfSpeech) {
+TEST(FullContextLabels, AgreeWithOpenJTalk) {
   struct Case {
     const char* fixture;
     const char* notation;
@@ -59,8 +84,9 @@ TEST(FullContextLabels, AgreeWithOpenJTalkButForPartsOfSpeech) {
     const std::vector<std::string> labels = LabelsOf(row.notation);
     ASSERT_EQ(labels.size(), expected.size()) << row.fixture;
     for (std::size_t i = 0; i < labels.size(); ++i) {
-      EXPECT_EQ(WithoutWordClasses(labels[i]), WithoutWordClasses(expected[i]))
-          << row.fixture << " label " << i;
+      const std::string where = std::string(row.fixture) + " label " + std::to_string(i);
+      EXPECT_EQ(WithoutWordClasses(labels[i]), WithoutWordClasses(expected[i])) << where;
+      ExpectWordClassesAgree(labels[i], expected[i], where);
     }
   }
 }

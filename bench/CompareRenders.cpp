@@ -1,0 +1,167 @@
+// Compares renders of the same texts made two ways, 8000 Hz mono 16-bit WAV
+// files as the bundled engine makes them: the difference of their lengths in
+// frames of 5 ms, and over the frames both call voiced, the pitch difference
+// in half-tones and the log-spectral distance over 0-3.8 kHz in decibels.
+//
+//   compare_renders A1.wav B1.wav [A2.wav B2.wav ...]
+//
+// Prints one line for each pair and one for all of them:
+//   frames_a frames_b voiced_frames median_f0_difference mean_distance
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRate = 8000;
+constexpr std::size_t kHop = 40;          // one vocoder frame: 5 ms
+constexpr std::size_t kWindow = 256;      // 32 ms
+constexpr double kTopHertz = 3800.0;
+constexpr int kShortestLag = kRate / 400;  // 400 Hz
+constexpr int kLongestLag = kRate / 60;    // 60 Hz
+constexpr double kVoicedCorrelation = 0.6;
+constexpr double kQuiet = 0.02;  // of the loudest frame's RMS
+
+struct Frame {
+  double loudness = 0.0;
+  double pitch = 0.0;  // hertz, 0 for unvoiced
+  std::vector<double> spectrum;  // power per bin up to kTopHertz
+};
+
+// The samples of a canonical 44-byte-header WAV image.
+bool ReadWave(const char* path, std::vector<double>& samples) {
+  std::ifstream file(path, std::ios::binary);
+  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
+  if (bytes.size() < 44 || std::memcmp(bytes.data(), "RIFF", 4) != 0) return false;
+  for (std::size_t at = 44; at + 1 < bytes.size(); at += 2) {
+    samples.push_back(static_cast<std::int16_t>(bytes[at] | (bytes[at + 1] << 8)));
+  }
+  return true;
+}
+
+double Pitch(const std::vector<double>& window) {
+  std::vector<double> correlation(kLongestLag + 2, 0.0);
+  for (int lag = kShortestLag - 1; lag <= kLongestLag + 1; ++lag) {
+    double product = 0.0, energyA = 0.0, energyB = 0.0;
+    for (std::size_t i = 0; i + lag < window.size(); ++i) {
+      product += window[i] * window[i + lag];
+      energyA += window[i] * window[i];
+      energyB += window[i + lag] * window[i + lag];
+    }
+    correlation[lag] = product / std::sqrt(energyA * energyB + 1e-9);
+  }
+  const auto best = std::max_element(correlation.begin() + kShortestLag, correlation.begin() + kLongestLag + 1);
+  if (*best < kVoicedCorrelation) return 0.0;
+  // The shortest lag close to the best (its multiples correlate as well),
+  // moved to its local peak and interpolated between its neighbours.
+  int lag = kShortestLag;
+  while (correlation[lag] < 0.9 * *best) ++lag;
+  while (lag < kLongestLag && correlation[lag + 1] > correlation[lag]) ++lag;
+  double exact = lag;
+  const double left = correlation[lag - 1], middle = correlation[lag], right = correlation[lag + 1];
+  const double bend = left - 2 * middle + right;
+  if (bend < 0) exact += std::clamp(0.5 * (left - right) / bend, -0.5, 0.5);
+  return kRate / exact;
+}
+
+std::vector<double> PowerSpectrum(const std::vector<double>& window) {
+  const std::size_t bins = static_cast<std::size_t>(kTopHertz * kWindow / kRate);
+  std::vector<double> power(bins + 1);
+  for (std::size_t bin = 0; bin <= bins; ++bin) {
+    std::complex<double> sum = 0.0;
+    for (std::size_t i = 0; i < window.size(); ++i) {
+      const double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / window.size());
+      sum += hann * window[i] * std::polar(1.0, -2 * std::numbers::pi * bin * i / kWindow);
+    }
+    power[bin] = std::norm(sum) + 1e-3;
+  }
+  return power;
+}
+
+std::vector<Frame> Analyse(const std::vector<double>& samples) {
+  std::vector<Frame> frames;
+  for (std::size_t start = 0; start + kWindow <= samples.size(); start += kHop) {
+    const std::vector<double> window(samples.begin() + start, samples.begin() + start + kWindow);
+    Frame frame;
+    for (double sample : window) frame.loudness += sample * sample;
+    frame.loudness = std::sqrt(frame.loudness / kWindow);
+    frame.pitch = Pitch(window);
+    frame.spectrum = PowerSpectrum(window);
+    frames.push_back(std::move(frame));
+  }
+  const double loudest = std::max_element(frames.begin(), frames.end(), [](const Frame& a, const Frame& b) {
+                           return a.loudness < b.loudness;
+                         })->loudness;
+  for (Frame& frame : frames) {
+    if (frame.loudness < loudest * kQuiet) frame.pitch = 0.0;
+  }
+  return frames;
+}
+
+struct Comparison {
+  std::vector<double> pitchDifferences;  // half-tones
+  std::vector<double> distances;         // decibels
+};
+
+void Compare(const std::vector<Frame>& framesA, const std::vector<Frame>& framesB, Comparison& comparison) {
+  for (std::size_t at = 0; at < std::min(framesA.size(), framesB.size()); ++at) {
+    const Frame& x = framesA[at];
+    const Frame& y = framesB[at];
+    if (x.pitch == 0.0 || y.pitch == 0.0) continue;
+    comparison.pitchDifferences.push_back(std::abs(12.0 * std::log2(x.pitch / y.pitch)));
+    double squares = 0.0;
+    for (std::size_t bin = 0; bin < x.spectrum.size(); ++bin) {
+      const double decibels = 10.0 * std::log10(x.spectrum[bin] / y.spectrum[bin]);
+      squares += decibels * decibels;
+    }
+    comparison.distances.push_back(std::sqrt(squares / static_cast<double>(x.spectrum.size())));
+  }
+}
+
+void Report(const char* name, double framesA, double framesB, Comparison comparison) {
+  std::vector<double>& pitch = comparison.pitchDifferences;
+  double median = 0.0, mean = 0.0;
+  if (!pitch.empty()) {
+    std::nth_element(pitch.begin(), pitch.begin() + pitch.size() / 2, pitch.end());
+    median = pitch[pitch.size() / 2];
+    for (double distance : comparison.distances) mean += distance;
+    mean /= static_cast<double>(comparison.distances.size());
+  }
+  std::printf("%s %.2f %.2f %zu %.3f %.3f\n", name, framesA, framesB, pitch.size(), median, mean);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3 || argc % 2 == 0) {
+    std::fprintf(stderr, "usage: compare_renders A1.wav B1.wav [A2.wav B2.wav ...]\n");
+    return 2;
+  }
+  Comparison all;
+  double allA = 0.0, allB = 0.0;
+  for (int pair = 1; pair + 1 < argc; pair += 2) {
+    std::vector<double> a, b;
+    if (!ReadWave(argv[pair], a) || !ReadWave(argv[pair + 1], b) || a.size() < kWindow || b.size() < kWindow) {
+      std::fprintf(stderr, "not a render long enough to compare: %s or %s\n", argv[pair], argv[pair + 1]);
+      return 1;
+    }
+    Comparison one;
+    Compare(Analyse(a), Analyse(b), one);
+    const double framesA = static_cast<double>(a.size()) / kHop, framesB = static_cast<double>(b.size()) / kHop;
+    Report(argv[pair], framesA, framesB, one);
+    all.pitchDifferences.insert(all.pitchDifferences.end(), one.pitchDifferences.begin(), one.pitchDifferences.end());
+    all.distances.insert(all.distances.end(), one.distances.begin(), one.distances.end());
+    allA += framesA;
+    allB += framesB;
+  }
+  Report("all", allA, allB, all);
+  return 0;
+}

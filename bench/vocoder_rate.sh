@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The HTS voice vocoded two ways: at the voice's own rate (48 kHz) and
+# resampled, as the engine does by default, against vocoding at the output
+# rate (8 kHz, YOMIAGE_HTS_OUTPUT_RATE=1) from each frame's mel-cepstrum
+# brought to the 0-4 kHz band. A fixed set of sentences in each of the five
+# HTS voice folders, rendered by `yomiage -o` both ways and compared frame by
+# frame (build/bench/compare_renders): the length difference in frames of
+# 5 ms, the median pitch difference on frames both call voiced, in
+# half-tones, and the mean log-spectral distance over 0-3.8 kHz on those
+# frames, in decibels. Then the CPU time of a long script both ways.
+#
+#   bench/vocoder_rate.sh [build-folder] [repeats]
+#
+# Goals for the output rate: the same length within 1 frame per phrase, the
+# pitch within 0.3 half-tones, the spectra within 1.5 dB.
+set -euo pipefail
+# shellcheck source=bench/cpu_time.sh
+source "$(dirname "$0")/cpu_time.sh"
+
+build=${1:-build}
+repeats=${2:-3}
+yomiage="$build/yomiage"
+compare="$build/bench/compare_renders"
+for file in "$yomiage" "$compare"; do
+  [ -x "$file" ] || { echo "no $file: build first" >&2; exit 1; }
+done
+voices=(default m1 m2 f1 f2)
+for voice in "${voices[@]}"; do
+  [ -f "$build/dll/$voice/AquesTalk.dll" ] || { echo "no voice $voice in $build/dll" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Accents on every mora position, flat phrases, devoicing, a question inside
+# and at the end, long vowels, っ and ん, pauses.
+sentences=(
+  "きょ'ーわ/い'い/てんきで'_すね。ちょ'っと/さ'んぽに/いきませ'んか？"
+  "ら'ーめんを/たべた'いで_す"
+  "あな'たわ/だれ'で_すか？わたしわ/やまだで'_す。"
+  "ぼ'くの/ともだちが/きっぷお/かいま'_した、で'も/でんしゃわ/もーで'て/いま'_した。"
+  "み'どりの、はな？"
+  "むかしむかし、あ'るところに、おじ'いさんと/おば'あさんが/す'んでいま'した。"
+  "ま'め/まめ/みど'り/いの'ちが/ともだち"
+)
+phrases_of() { local marks=${1//[^、。？]/}; echo $(( ${#marks} + 1 )); }
+
+printf '%-8s %-5s %9s %9s %8s %8s\n' voice line "frames" "diff" "F0 ht" "LSD dB"
+longest_excess=0
+for voice in "${voices[@]}"; do
+  pairs=()
+  for k in "${!sentences[@]}"; do
+    printf '<-d:%s>\n%s\n' "$voice" "${sentences[$k]}" > "$work/$k.txt"
+    "$yomiage" -m:0 -o "$work/$k.txt" >/dev/null
+    mv "$work/$k.wav" "$work/$voice-$k-voice-rate.wav"
+    YOMIAGE_HTS_OUTPUT_RATE=1 "$yomiage" -m:0 -o "$work/$k.txt" >/dev/null
+    mv "$work/$k.wav" "$work/$voice-$k-output-rate.wav"
+    pairs+=("$work/$voice-$k-output-rate.wav" "$work/$voice-$k-voice-rate.wav")
+  done
+  k=0
+  while read -r name frames other voiced f0 lsd; do
+    diff=$(awk -v a="$frames" -v b="$other" 'BEGIN { d = a - b; print (d < 0) ? -d : d }')
+    line=$k
+    if [ "$name" = all ]; then
+      line=all
+    else
+      excess=$(awk -v d="$diff" -v p="$(phrases_of "${sentences[$k]}")" 'BEGIN { print d - p }')
+      longest_excess=$(awk -v a="$excess" -v b="$longest_excess" 'BEGIN { print (a > b) ? a : b }')
+    fi
+    printf '%-8s %-5s %9.1f %9.2f %8.3f %8.2f\n' "$voice" "$line" "$frames" "$diff" "$f0" "$lsd"
+    [ "$name" = all ] && echo "$voice $f0 $lsd" >> "$work/totals"
+    k=$((k + 1))
+  done < <("$compare" "${pairs[@]}")
+done
+
+for _ in $(seq 8); do printf '%s\n' "${sentences[@]}"; done > "$work/long.txt"
+best_voice_rate="" best_output_rate=""
+for _ in $(seq "$repeats"); do
+  best_voice_rate=$(smaller "$(cpu_seconds "$yomiage" -m:0 -o "$work/long.txt")" "$best_voice_rate")
+  best_output_rate=$(smaller "$(cpu_seconds env YOMIAGE_HTS_OUTPUT_RATE=1 "$yomiage" -m:0 -o "$work/long.txt")" "$best_output_rate")
+done
+audio=$(soxi -D "$work/long.wav")
+
+awk -v excess="$longest_excess" -v audio="$audio" -v slow="$best_voice_rate" -v fast="$best_output_rate" '
+  { if ($2 > f0) f0 = $2; if ($3 > lsd) lsd = $3 }
+  END {
+    printf "length: at most %s frames beyond one per phrase (goal <= 0: %s)\n", excess, (excess <= 0) ? "met" : "MISSED"
+    printf "pitch: worst voice %.3f half-tones (goal <= 0.3: %s)\n", f0, (f0 <= 0.3) ? "met" : "MISSED"
+    printf "spectra: worst voice %.2f dB (goal <= 1.5: %s)\n", lsd, (lsd <= 1.5) ? "met" : "MISSED"
+    printf "CPU for %.1f s of audio: %.3f s at 48 kHz (%.0fx real time), %.3f s at 8 kHz (%.0fx real time)\n",
+           audio, slow, audio / slow, fast, audio / fast
+  }' "$work/totals"

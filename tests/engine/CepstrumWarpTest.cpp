@@ -1,0 +1,84 @@
+// A mel-cepstrum brought to another rate and all-pass constant describes the
+// same envelope over the lower band, measured through the all-pass filter's
+// own transfer function rather than the warping formula.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <vector>
+
+#include "CepstrumWarp.h"
+
+namespace engine {
+namespace {
+
+// log |H| at `hertz`: the series in powers of the all-pass's z^-1.
+double LogMagnitude(const std::vector<double>& cepstrum, MelCepstrumFormat format, double hertz) {
+  const std::complex<double> delay = std::polar(1.0, -2.0 * std::numbers::pi * hertz / format.sampleRate);
+  const std::complex<double> allPass = (delay - format.allPass) / (1.0 - format.allPass * delay);
+  std::complex<double> power = 1.0;
+  double sum = 0.0;
+  for (double coefficient : cepstrum) {
+    sum += coefficient * power.real();
+    power *= allPass;
+  }
+  return sum;
+}
+
+// An envelope with formant-like peaks, its coefficients fading as a voice's do.
+std::vector<double> VoiceLikeCepstrum(std::size_t order) {
+  std::vector<double> cepstrum(order + 1);
+  cepstrum[0] = 4.0;
+  for (std::size_t m = 1; m <= order; ++m) {
+    const double md = static_cast<double>(m);
+    cepstrum[m] = (1.2 * std::cos(1.1 * md) + 0.7 * std::sin(2.3 * md + 0.4)) / md * std::exp(-0.04 * md);
+  }
+  return cepstrum;
+}
+
+TEST(CepstrumWarp, KeepsTheEnvelopeOverTheLowerBand) {
+  struct Case {
+    MelCepstrumFormat from;
+    MelCepstrumFormat to;
+  };
+  const Case cases[] = {
+      {{0.55, 48000}, {0.31, 8000}},  // the voice as recorded
+      {{0.46, 48000}, {0.31, 8000}},  // the voice folders' own constants
+      {{0.58, 48000}, {0.31, 8000}},
+      {{0.42, 16000}, {0.42, 16000}},  // same format: nothing changes
+      {{0.55, 48000}, {0.42, 16000}},
+  };
+  constexpr std::size_t kOrder = 34;
+  const std::vector<double> source = VoiceLikeCepstrum(kOrder);
+  for (const Case& row : cases) {
+    std::vector<double> warped = source;
+    std::vector<double> scratch;
+    const CepstrumWarp warp = MakeCepstrumWarp(kOrder, row.from, row.to);
+    WarpCepstrum(warp, warped.data(), scratch);
+    // Up to 95 % of the new band, as the speech is heard.
+    const double top = 0.95 * row.to.sampleRate / 2.0;
+    double largest = 0.0;
+    for (double hertz = 25.0; hertz <= top; hertz += 25.0) {
+      const double difference =
+          LogMagnitude(warped, row.to, hertz) - LogMagnitude(source, row.from, hertz) - warp.gain;
+      largest = std::max(largest, std::abs(difference));
+    }
+    // In decibels: 20 log10(e) per neper.
+    EXPECT_LT(largest * 20.0 / std::numbers::ln10, 0.2)
+        << row.from.allPass << " at " << row.from.sampleRate << " to " << row.to.allPass << " at "
+        << row.to.sampleRate;
+  }
+}
+
+TEST(CepstrumWarp, GainKeepsThePowerPerHertz) {
+  // The excitation has unit power per sample at every rate: at a sixth of the
+  // rate, a sixth of the band carries all of it.
+  const CepstrumWarp warp = MakeCepstrumWarp(10, {0.55, 48000}, {0.31, 8000});
+  EXPECT_NEAR(std::exp(2.0 * warp.gain), 1.0 / 6.0, 1e-12);
+  const CepstrumWarp same = MakeCepstrumWarp(10, {0.42, 16000}, {0.42, 16000});
+  EXPECT_EQ(same.gain, 0.0);
+}
+
+}  // namespace
+}  // namespace engine
