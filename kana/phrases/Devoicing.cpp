@@ -1,6 +1,6 @@
 #include "phrases/Devoicing.h"
 
-#include "reading/NumberMorae.h"
+#include "text/Morae.h"
 
 namespace kana {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "reading/CounterTable.h"
 #include "reading/NumberElements.h"
-#include "reading/NumberMorae.h"
+#include "text/Morae.h"
 
 namespace kana {
 

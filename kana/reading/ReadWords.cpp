@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "reading/NumberMorae.h"
+#include "text/Morae.h"
 #include "reading/NumberReading.h"
 #include "text/KanaForms.h"
 #include "text/Utf8.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "reading/NumberMorae.h"
+#include "text/Morae.h"
 #include "text/KanaForms.h"
 #include "text/Normalise.h"
 #include "text/Utf8.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "reading/NumberMorae.h"
+#include "text/Morae.h"
 #include "reading/NumberReading.h"
 
 namespace {

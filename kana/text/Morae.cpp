@@ -1,4 +1,4 @@
-#include "reading/NumberMorae.h"
+#include "text/Morae.h"
 
 #include <array>
 
