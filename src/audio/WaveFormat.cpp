@@ -29,11 +29,13 @@ std::array<std::uint8_t, kWaveHeaderBytes> CanonicalWaveHeader() {
 }
 
 bool IsCanonicalWaveHeader(const std::uint8_t* header) {
-  // Everything but the two size fields is what the program's own header holds.
+  // Everything but the two size fields is what the program's own header
+  // holds: "RIFF" before the first, and all from "WAVE" to "data" between them.
+  constexpr std::size_t kFormType = kRiffSizeOffset + 4;
   const auto canonical = CanonicalWaveHeader();
   return std::memcmp(header, canonical.data(), kRiffSizeOffset) == 0 &&
-         std::memcmp(header + kRiffSizeOffset + 4, canonical.data() + kRiffSizeOffset + 4,
-                     kDataSizeOffset - kRiffSizeOffset - 4) == 0;
+         std::memcmp(header + kFormType, canonical.data() + kFormType,
+                     kDataSizeOffset - kFormType) == 0;
 }
 
 }  // namespace audio
