@@ -56,15 +56,17 @@ OpenedAnalyser OpenAnalyser(const std::string& dictionaryFolder) {
 
 namespace {
 
-// The comma-separated fields of a feature string.
-std::vector<std::string_view> Fields(std::string_view feature) {
-  std::vector<std::string_view> fields;
+// The pieces of a text between separators: the comma-separated fields of a
+// feature string, or the ':'-separated parts of a field that some entries
+// give for several words at once (昔々 is ムカシ:ムカシ, accent 0/3:0/3).
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
   std::size_t start = 0;
   for (;;) {
-    const std::size_t comma = feature.find(',', start);
-    fields.push_back(feature.substr(start, comma - start));
-    if (comma == std::string_view::npos) return fields;
-    start = comma + 1;
+    const std::size_t end = text.find(separator, start);
+    pieces.push_back(text.substr(start, end - start));
+    if (end == std::string_view::npos) return pieces;
+    start = end + 1;
   }
 }
 
@@ -72,19 +74,6 @@ int Number(std::string_view text) {
   int value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
-}
-
-// The parts of a field that some entries give for several words at once,
-// separated by ':' (昔々 is ムカシ:ムカシ, accent 0/3:0/3).
-std::vector<std::string_view> Parts(std::string_view field) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t colon = field.find(':', start);
-    parts.push_back(field.substr(start, colon - start));
-    if (colon == std::string_view::npos) return parts;
-    start = colon + 1;
-  }
 }
 
 // The dictionary's features: part of speech and three subclasses,
@@ -95,7 +84,7 @@ void ReadMorphemes(const mecab_node_t& node, std::vector<Morpheme>& morphemes) {
   Morpheme morpheme;
   morpheme.surface.assign(node.surface, node.length);
   morpheme.spaceBefore = node.rlength > node.length;
-  const std::vector<std::string_view> fields = Fields(node.feature);
+  const std::vector<std::string_view> fields = Split(node.feature, ',');
   const auto field = [&](std::size_t index) {
     return index < fields.size() && fields[index] != "*" ? std::string(fields[index]) : std::string();
   };
@@ -108,8 +97,8 @@ void ReadMorphemes(const mecab_node_t& node, std::vector<Morpheme>& morphemes) {
     morphemes.push_back(std::move(morpheme));
     return;
   }
-  const std::vector<std::string_view> pronunciations = Parts(fields[8]);
-  const std::vector<std::string_view> accents = Parts(fields[9]);
+  const std::vector<std::string_view> pronunciations = Split(fields[8], ':');
+  const std::vector<std::string_view> accents = Split(fields[9], ':');
   for (std::size_t part = 0; part < pronunciations.size(); ++part) {
     Morpheme word = morpheme;
     if (part > 0) word.surface.clear(), word.spaceBefore = false;
