@@ -36,7 +36,7 @@ for target in win32:i686:x86 win64:x86_64:x64; do
   cp "build-$build"/dll/*.htsvoice "$top/dll/"
   cp README.md "$top/"
   cp engine/README.md "$top/engine/"
-  cp examples/* "$top/examples/"
+  cp -r examples/. "$top/examples/"
 
   licences=$top/licences
   cp packaging/windows-licences.txt "$licences/README.txt"
