@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Cross-builds the libraries that the bundled engine links on Windows, as
-# static libraries, from Debian's own source packages (no Windows binary is
-# fetched from anywhere):
+# Cross-builds the libraries that the bundled engine and the converter link
+# on Windows, as static libraries, from Debian's own source packages (no
+# Windows binary is fetched from anywhere):
 #   hts_engine API  (source package htsengine)  the HTS voice's synthesizer
 #   soxr            (source package libsoxr)    resampling, here without OpenMP
+#   MeCab           (source package mecab)      yomiage-kana's analyser
 #
 #   scripts/build-windows-libs.sh TRIPLET...    (i686-w64-mingw32, x86_64-w64-mingw32)
 #
 # Each target gets build-windows-libs/<triplet>/ with include/, lib/ and
-# licences/, the licence texts of both libraries.
+# licences/, the licence texts of the libraries.
 # The sources are fetched once into build-windows-libs/source/; a target whose
 # libraries this version of the script built is left alone.
 # scripts/install-windows-deps.sh lists the source packages for apt.
@@ -21,13 +22,31 @@ source_dir=$root/source
 
 fetch_sources() {
   if compgen -G "$source_dir/htsengine-*/lib/HTS_engine.c" >/dev/null &&
-     compgen -G "$source_dir/libsoxr-*/src/soxr.h" >/dev/null; then
+     compgen -G "$source_dir/libsoxr-*/src/soxr.h" >/dev/null &&
+     compgen -G "$source_dir/mecab-*/src/mecab.h" >/dev/null; then
     return
   fi
   rm -rf "$source_dir"
   mkdir -p "$source_dir"
   # apt-get unpacks each source package with its Debian patches applied.
   (cd "$source_dir" && apt-get source -q htsengine libsoxr)
+  fetch_mecab
+}
+
+# Some mirrors lack MeCab's Debian part (its patches touch only the build
+# system and the language bindings, none of which is built here). apt has
+# then still fetched the upstream tarball and checked it against the
+# package's checksums, and the .dsc names it, so it is unpacked as it is.
+fetch_mecab() {
+  (cd "$source_dir" && apt-get source -q mecab) && return
+  local dsc tarball
+  dsc=$(echo "$source_dir"/mecab_*.dsc)
+  tarball=$(awk '/^Checksums-Sha256:/ {inside = 1; next} /^[^ ]/ {inside = 0}
+                 inside && $3 ~ /\.orig\.tar\./ {print $3}' "$dsc")
+  [ -n "$tarball" ] && [ -f "$source_dir/$tarball" ] || { echo "MeCab's source is not to be had" >&2; exit 1; }
+  (cd "$source_dir" && awk -v file="$tarball" '/^Checksums-Sha256:/ {inside = 1; next} /^[^ ]/ {inside = 0}
+       inside && $3 == file {print $1 "  " $3}' "$dsc" | sha256sum -c --quiet -)
+  tar -xf "$source_dir/$tarball" -C "$source_dir"
 }
 
 # The library's own licence files, Debian's copyright file, and which source
@@ -39,10 +58,15 @@ keep_licences() {
   for file in "$@"; do
     cp "$source/$file" "$licences/$file.txt"
   done
-  cp "$source/debian/copyright" "$licences/debian-copyright.txt"
-  printf 'Built from Debian'"'"'s source package %s, version %s.\n' \
+  if [ -f "$source/debian/copyright" ]; then
+    cp "$source/debian/copyright" "$licences/debian-copyright.txt"
+    printf 'Built from Debian'"'"'s source package %s, version %s.\n' \
     "$(dpkg-parsechangelog -l "$source/debian/changelog" -S Source)" \
     "$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)" >"$licences/SOURCE.txt"
+  else
+    printf 'Built from the upstream source of Debian'"'"'s source package, %s.\n' \
+      "$(basename "$source")" >"$licences/SOURCE.txt"
+  fi
 }
 
 # hts_engine API builds with plain C and no configuration: its Debian patch
@@ -82,13 +106,37 @@ build_soxr() {
   keep_licences "$source" "$prefix/licences/soxr" LICENCE COPYING.LGPL
 }
 
+# The part of MeCab that analyses text (its Makefile.msvc.in lists the
+# files; training and dictionary building are left out), compiled directly.
+# Its header is made a static library's: without the DLL import
+# declarations, and without <windows.h>, which the program's own code never
+# sees. 64-bit Windows' size_t is unsigned long long, which MeCab's string
+# buffer prints only when told that the type exists.
+build_mecab() {
+  local triplet=$1 prefix=$2 source build
+  source=$(echo "$source_dir"/mecab-*)
+  build=$root/$triplet/build/mecab
+  mkdir -p "$build" "$prefix/include" "$prefix/lib"
+  sed -i '/^#ifdef _WIN32$/,/^#endif$/d' "$source/src/mecab.h"
+  printf '%s\n' char_property connector context_id dictionary dictionary_rewriter feature_index \
+      iconv_utils libmecab nbest_generator param string_buffer tagger tokenizer utils viterbi writer |
+    xargs -P "$(nproc)" -I{} "$triplet-g++-win32" -O2 -w -DHAVE_WINDOWS_H -DHAVE_STDINT_H \
+      -DHAVE_UNSIGNED_LONG_LONG_INT -DDIC_VERSION=102 -DVERSION='"0.996"' -DPACKAGE='"mecab"' \
+      -DMECAB_DEFAULT_RC='"mecabrc"' -c "$source/src/{}.cpp" -o "$build/{}.o"
+  rm -f "$prefix/lib/libmecab.a"
+  "$triplet-ar" rcs "$prefix/lib/libmecab.a" "$build"/*.o
+  cp "$source/src/mecab.h" "$prefix/include/"
+  keep_licences "$source" "$prefix/licences/mecab" BSD COPYING
+}
+
 for triplet in "$@"; do
   prefix=$root/$triplet
   [ "$(cat "$prefix/built-by" 2>/dev/null)" = "$script_version" ] && continue
   fetch_sources
-  echo "Building hts_engine API and soxr for $triplet"
+  echo "Building hts_engine API, soxr and MeCab for $triplet"
   rm -rf "$prefix"
   build_hts_engine "$triplet" "$prefix"
   build_soxr "$triplet" "$prefix"
+  build_mecab "$triplet" "$prefix"
   echo "$script_version" >"$prefix/built-by"
 done

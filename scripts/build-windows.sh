@@ -17,6 +17,6 @@ for target in win32:i686 win64:x86_64; do
   "$PWD/scripts/build-windows-libs.sh" "$triplet"
   cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-${target##*:}.cmake" \
     -DYOMIAGE_WERROR=ON -DYOMIAGE_WINDOWS_LIBS="$PWD/build-windows-libs/$triplet" \
-    -DYOMIAGE_ENGINE=ON -DYOMIAGE_ENGINE_ESPEAK=OFF >/dev/null
+    -DYOMIAGE_ENGINE=ON -DYOMIAGE_ENGINE_ESPEAK=OFF -DYOMIAGE_KANA=ON >/dev/null
   cmake --build "$dir" -j2
 done

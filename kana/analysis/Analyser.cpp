@@ -21,13 +21,6 @@ void CloseAnalyser::operator()(Analyser* analyser) const {
   delete analyser;
 }
 
-const std::string_view kDictionarySettings =
-    "cost-factor = 800\n"
-    "bos-feature = BOS/EOS,*,*,*,*,*,*,*,*\n"
-    "eval-size = 8\n"
-    "unk-eval-size = 4\n"
-    "config-charset = UTF-8\n";
-
 OpenedAnalyser OpenAnalyser(const std::string& dictionaryFolder) {
   OpenedAnalyser opened;
   const std::string folder = platform::DictionaryWithSettings(dictionaryFolder, kDictionarySettings);

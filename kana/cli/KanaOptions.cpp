@@ -8,10 +8,17 @@ const char* const kKanaUsage =
     "notation, one output line for each input line, on standard output.\n"
     "  -e utf8|sjis      output encoding (default: the input file's; UTF-8 for standard input)\n"
     "  -u FILE           a user dictionary: lines of surface<TAB>notation (also read:\n"
+#ifdef _WIN32
+    "                    %APPDATA%\\yomiage\\words.tsv)\n"
+    "  --dictionary DIR  the MeCab dictionary folder (default: dic beside the program)\n"
+    "  -h, --help        show this text\n"
+    "Example: yomiage-kana story.txt > story-kana.txt && yomiage -f:story.wav story-kana.txt\n"
+#else
     "                    $XDG_CONFIG_HOME/yomiage/words.tsv, default ~/.config/yomiage/words.tsv)\n"
     "  --dictionary DIR  the MeCab dictionary folder (default: Debian's open-jtalk-mecab-naist-jdic)\n"
     "  -h, --help        show this text\n"
     "Example: yomiage-kana story.txt | yomiage -f:story.wav /dev/stdin\n"
+#endif
     "Exit codes: 0 done (perhaps with warnings), 1 the input or the dictionary could not be read,\n"
     "2 a usage error.";
 

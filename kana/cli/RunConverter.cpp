@@ -48,6 +48,14 @@ bool LoadUserDictionary(UserDictionary& dictionary, const std::string& path, boo
   return true;
 }
 
+// The folder the build names, or, when it names none, the dic folder beside
+// the program, where the Windows zip has it.
+std::string DefaultDictionaryFolder() {
+  constexpr std::string_view kBuilt = YOMIAGE_KANA_DICTIONARY;
+  if (!kBuilt.empty()) return std::string(kBuilt);
+  return platform::ExecutableDirectory() + "dic";
+}
+
 }  // namespace
 
 int RunConverter(const std::vector<std::string>& arguments) {
@@ -78,7 +86,7 @@ int RunConverter(const std::vector<std::string>& arguments) {
     return 1;
   }
   const std::string dictionaryFolder =
-      options.dictionaryFolder.empty() ? YOMIAGE_KANA_DICTIONARY : options.dictionaryFolder;
+      options.dictionaryFolder.empty() ? DefaultDictionaryFolder() : options.dictionaryFolder;
   OpenedAnalyser opened = OpenAnalyser(dictionaryFolder);
   if (!opened.analyser) {
     Complain("cannot load the dictionary: " + Shown(opened.error));

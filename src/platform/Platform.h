@@ -135,17 +135,21 @@ void WriteErrorLine(std::string_view utf8Line);
 
 // UTF-8 from CP932 text; a byte that starts no CP932 character becomes U+FFFD.
 std::string Utf8FromCp932(std::string_view cp932);
-// CP932 from UTF-8 text; a character that CP932 lacks becomes 〓.
+// CP932 from UTF-8 text; a character that CP932 lacks becomes the kana
+// CP932 has for it (ゔ ヴ) or 〓, as in every other CP932 text of the program.
 std::string Cp932FromUtf8(std::string_view utf8);
 
 // The path of a file in the user's configuration folder for yomiage
-// ($XDG_CONFIG_HOME/yomiage/, or ~/.config/yomiage/), empty when neither is set.
+// ($XDG_CONFIG_HOME/yomiage/, or ~/.config/yomiage/; %APPDATA%\yomiage\ on
+// Windows), empty when none is set.
 std::string UserConfigurationFile(std::string_view name);
 
 // A folder from which MeCab can load the dictionary in `dictionaryFolder`
 // with the settings `settings`: the folder itself when it holds its own
 // settings file, otherwise a private folder that links to its files and is
-// removed when the program ends. Empty when neither can be had.
+// removed when the program ends. The folder is in the form MeCab opens paths
+// in (the file system's bytes; UTF-8 on Windows). Empty when neither can be
+// had.
 std::string DictionaryWithSettings(const std::string& dictionaryFolder, std::string_view settings);
 
 }  // namespace platform

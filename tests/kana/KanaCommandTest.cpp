@@ -38,6 +38,11 @@ TEST(KanaCommand, OneOutputLineForEachInputLineInTheInputsEncoding) {
   testsupport::WriteFileBytes(script, "\xEF\xBB\xBF雨\n");
   EXPECT_EQ(Kana({script.string()}).output, "あ'め。\n");
   EXPECT_EQ(Kana({"-e", "sjis", script.string()}).output, testsupport::Cp932("あ'め。\n"));
+
+  // Shift-JIS lacks ゔ: a hand-written line keeps its sound as ヴ, as yomiage
+  // itself reads a UTF-8 script, instead of losing the phrase to a 〓.
+  testsupport::WriteFileBytes(script, "ゔぁ'いおりんを/ひく\n");
+  EXPECT_EQ(Kana({"-e", "sjis", script.string()}).output, testsupport::Cp932("ヴぁ'いおりんを/ひく\n"));
 }
 
 TEST(KanaCommand, StandardInputGivesUtf8) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "../Platform.h"
+#include "Encoding.h"
 
 namespace platform {
 namespace {
@@ -64,6 +65,9 @@ std::string Utf8FromCp932(std::string_view cp932) {
 }
 
 std::string Cp932FromUtf8(std::string_view utf8) {
+  // Valid text takes the same stand-ins as the program's scripts; only text
+  // with broken bytes is walked here.
+  if (std::optional<std::string> cp932 = posix::Utf8ToCp932(utf8)) return *cp932;
   return ConvertEach("CP932", "UTF-8", utf8, kGetaMark, Utf8Sequence);
 }
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "Cp932Substitutes.h"
+#include "../common/Cp932Substitutes.h"
 
 namespace platform::posix {
 namespace {
@@ -201,7 +201,7 @@ std::optional<std::size_t> Utf8ToCp932(std::string_view utf8, char* cp932) {
     at += length;
     if (IsCombiningSoundMark(bytes + at, size - at)) {
       const char32_t mark = bytes[at + 2] == 0x99 ? U'\u3099' : U'\u309A';
-      if (const char32_t composed = ComposeKana(codePoint, mark)) {
+      if (const char32_t composed = common::ComposeKana(codePoint, mark)) {
         codePoint = composed;
         at += 3;
       }
@@ -213,7 +213,7 @@ std::optional<std::size_t> Utf8ToCp932(std::string_view utf8, char* cp932) {
       form = known;
     }
     if (form == kNoCp932Form) {
-      const std::string_view substitute = Cp932Substitute(codePoint);
+      const std::string_view substitute = common::Cp932Substitute(codePoint);
       std::memcpy(out, substitute.data(), substitute.size());
       out += substitute.size();
       continue;

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace platform::posix {
+namespace platform::common {
 
 // The CP932 bytes that stand for a character CP932 lacks: a kana becomes the
 // kana CP932 has for it (ゔ ヴ, ゕ ヵ, ヷ ヴァ, a small Ainu kana its
@@ -17,4 +17,4 @@ std::string_view Cp932Substitute(char32_t codePoint);
 // writes が; 0 when the two make none.
 char32_t ComposeKana(char32_t kana, char32_t mark);
 
-}  // namespace platform::posix
+}  // namespace platform::common

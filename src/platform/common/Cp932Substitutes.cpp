@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace platform::posix {
+namespace platform::common {
 namespace {
 
 // The CP932 bytes are written out so that any compiler stores them as they
@@ -99,4 +99,4 @@ char32_t ComposeKana(char32_t kana, char32_t mark) {
   return 0;
 }
 
-}  // namespace platform::posix
+}  // namespace platform::common

@@ -1,0 +1,146 @@
+// Files, streams and folders for yomiage-kana. Its streams carry bytes as
+// they are (no text-mode line ends), so a converted file is the same on
+// Windows as on Linux.
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+
+#include <cstdlib>
+
+#include "../Platform.h"
+#include "WideText.h"
+
+namespace platform {
+namespace {
+
+using windows::Utf8FromWide;
+using windows::WideFromAnsi;
+
+// A console takes no more than some tens of kilobytes in one write.
+constexpr DWORD kWriteBlock = 1 << 15;
+
+std::optional<std::string> ReadHandle(HANDLE handle) {
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::string bytes;
+  char block[65536];
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(handle, block, sizeof block, &got, nullptr)) {
+      // The writing end of a pipe closed: that is its end, not a failure.
+      if (GetLastError() == ERROR_BROKEN_PIPE) return bytes;
+      return std::nullopt;
+    }
+    if (got == 0) return bytes;
+    bytes.append(block, got);
+  }
+}
+
+bool WriteHandle(HANDLE handle, std::string_view bytes) {
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
+  while (!bytes.empty()) {
+    const DWORD wanted = bytes.size() < kWriteBlock ? static_cast<DWORD>(bytes.size()) : kWriteBlock;
+    DWORD written = 0;
+    if (!WriteFile(handle, bytes.data(), wanted, &written, nullptr) || written == 0) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+bool FileExists(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+// The private settings folder, removed at exit with everything in it.
+std::wstring gPrivateFolder;
+constexpr const wchar_t* kDictionaryFiles[] = {L"sys.dic", L"matrix.bin", L"char.bin", L"unk.dic"};
+
+void RemovePrivateFolder() {
+  if (gPrivateFolder.empty()) return;
+  for (const wchar_t* name : kDictionaryFiles) DeleteFileW((gPrivateFolder + L"\\" + name).c_str());
+  DeleteFileW((gPrivateFolder + L"\\dicrc").c_str());
+  RemoveDirectoryW(gPrivateFolder.c_str());
+}
+
+bool MakePrivateFolder() {
+  if (!gPrivateFolder.empty()) return true;
+  wchar_t temporary[MAX_PATH + 1];
+  const DWORD length = GetTempPathW(MAX_PATH + 1, temporary);
+  if (length == 0 || length > MAX_PATH) return false;
+  const std::wstring folder =
+      std::wstring(temporary, length) + L"yomiage-kana-" + std::to_wstring(GetCurrentProcessId());
+  if (!CreateDirectoryW(folder.c_str(), nullptr)) return false;
+  gPrivateFolder = folder;
+  std::atexit(RemovePrivateFolder);
+  return true;
+}
+
+bool WriteWholeFile(const std::wstring& path, std::string_view bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  const bool written = WriteHandle(file, bytes);
+  return CloseHandle(file) && written;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+  // Without FILE_FLAG_BACKUP_SEMANTICS a folder does not open.
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::optional<std::string> bytes = ReadHandle(file);
+  CloseHandle(file);
+  return bytes;
+}
+
+std::optional<std::string> ReadStandardInput() { return ReadHandle(GetStdHandle(STD_INPUT_HANDLE)); }
+
+bool WriteStandardOutput(std::string_view bytes) {
+  return WriteHandle(GetStdHandle(STD_OUTPUT_HANDLE), bytes);
+}
+
+void WriteErrorLine(std::string_view utf8Line) {
+  // In the ANSI code page, with the line end every console program writes.
+  WriteHandle(GetStdHandle(STD_ERROR_HANDLE), Cp932FromUtf8(utf8Line) + "\r\n");
+}
+
+std::string UserConfigurationFile(std::string_view name) {
+  wchar_t folder[MAX_PATH + 1];
+  const DWORD length = GetEnvironmentVariableW(L"APPDATA", folder, MAX_PATH + 1);
+  if (length == 0 || length > MAX_PATH) return {};
+  std::wstring path = std::wstring(folder, length) + L"\\yomiage\\";
+  std::wstring wideName;
+  if (!windows::ToWide(CP_UTF8, name, wideName)) return {};
+  path += wideName;
+  // Paths cross into the program in the ANSI code page, like the arguments;
+  // one that has no form there cannot be opened through it.
+  std::string ansi;
+  if (!windows::FromWide(CP_ACP, path, ansi)) return {};
+  return ansi;
+}
+
+std::string DictionaryWithSettings(const std::string& dictionaryFolder, std::string_view settings) {
+  const std::wstring folder = WideFromAnsi(dictionaryFolder);
+  if (folder.empty() || !FileExists(folder + L"\\sys.dic")) return {};
+  // MeCab takes its paths as UTF-8 on Windows.
+  if (FileExists(folder + L"\\dicrc")) return Utf8FromWide(folder);
+  // MeCab reads its settings from the dictionary's own folder: a private
+  // folder holds ours beside the dictionary's files, linked where the file
+  // system allows it and copied where it does not.
+  if (!MakePrivateFolder()) return {};
+  for (const wchar_t* name : kDictionaryFiles) {
+    const std::wstring target = folder + L"\\" + name;
+    const std::wstring link = gPrivateFolder + L"\\" + name;
+    DeleteFileW(link.c_str());
+    if (!CreateHardLinkW(link.c_str(), target.c_str(), nullptr) &&
+        !CopyFileW(target.c_str(), link.c_str(), FALSE)) {
+      return {};
+    }
+  }
+  if (!WriteWholeFile(gPrivateFolder + L"\\dicrc", settings)) return {};
+  return Utf8FromWide(gPrivateFolder);
+}
+
+}  // namespace platform

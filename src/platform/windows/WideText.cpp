@@ -1,0 +1,54 @@
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+
+#include <climits>
+
+#include "WideText.h"
+
+namespace platform::windows {
+
+bool ToWide(unsigned codePage, std::string_view text, std::wstring& wide) {
+  wide.clear();
+  if (text.empty()) return true;
+  if (text.size() > INT_MAX) return false;
+  const int size = static_cast<int>(text.size());
+  const int length = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
+  if (length <= 0) return false;
+  wide.resize(static_cast<std::size_t>(length));
+  return MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(), size, wide.data(), length) ==
+         length;
+}
+
+bool FromWide(unsigned codePage, std::wstring_view wide, std::string& text) {
+  text.clear();
+  if (wide.empty()) return true;
+  if (wide.size() > INT_MAX / 4) return false;
+  const int size = static_cast<int>(wide.size());
+  // UTF-8 takes neither flag nor default character; a code page that lacks
+  // a character reports it through usedDefault.
+  const bool utf8 = codePage == CP_UTF8;
+  const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+  BOOL usedDefault = FALSE;
+  BOOL* reportDefault = utf8 ? nullptr : &usedDefault;
+  const int length =
+      WideCharToMultiByte(codePage, flags, wide.data(), size, nullptr, 0, nullptr, reportDefault);
+  if (length <= 0 || usedDefault) return false;
+  text.resize(static_cast<std::size_t>(length));
+  return WideCharToMultiByte(codePage, flags, wide.data(), size, text.data(), length, nullptr,
+                             nullptr) == length;
+}
+
+std::string Utf8FromWide(std::wstring_view wide) {
+  std::string utf8;
+  if (!FromWide(CP_UTF8, wide, utf8)) utf8.clear();
+  return utf8;
+}
+
+std::wstring WideFromAnsi(std::string_view path) {
+  std::wstring wide;
+  if (!ToWide(CP_ACP, path, wide)) wide.clear();
+  return wide;
+}
+
+}  // namespace platform::windows
