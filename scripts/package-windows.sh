@@ -4,15 +4,17 @@
 #   out/windows/yomiage-windows-x64.zip   (64-bit: loads a 64-bit engine DLL)
 # Each holds, in a folder yomiage\: yomiage.exe; the bundled engine as
 # dll\<voice>\AquesTalk.dll for every voice the build made, and the HTS
-# voice's data in dll\, which every voice folder reaches; README.md and the
-# engine's README; the example scripts; and in licences\ the licence and
-# attribution texts of the program, the voice data and the libraries linked
-# in.
+# voice's data in dll\, which every voice folder reaches; yomiage-kana.exe
+# with MeCab's dictionary and the converter's settings for it in dic\;
+# README.md and the engine's README; the examples; and in licences\ the
+# licence and attribution texts of the program, the voice data, the
+# dictionary and the libraries linked in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 "$PWD/scripts/build-windows.sh"
 
+dictionary=/var/lib/mecab/dic/open-jtalk/naist-jdic
 out=$PWD/out/windows
 mkdir -p "$out"
 for target in win32:i686:x86 win64:x86_64:x64; do
@@ -22,6 +24,12 @@ for target in win32:i686:x86 win64:x86_64:x64; do
   top=$stage/yomiage
   mkdir -p "$top/dll" "$top/engine" "$top/examples" "$top/licences"
   "$triplet-strip" -o "$top/yomiage.exe" "build-$build/yomiage.exe"
+  "$triplet-strip" -o "$top/yomiage-kana.exe" "build-$build/yomiage-kana.exe"
+  # The dictionary's files as Debian's package has them (the same on every
+  # little-endian machine), beside the settings the converter carries.
+  mkdir "$top/dic"
+  cp "$dictionary"/{sys.dic,matrix.bin,char.bin,unk.dic} "$top/dic/"
+  cp kana/analysis/dicrc "$top/dic/"
   # The voice folders that hold the engine this build made; a library that
   # someone dropped into the build folder to try it out is not packed. The
   # engine is stripped once: strip stamps the time into each file it writes.
@@ -42,6 +50,7 @@ for target in win32:i686:x86 win64:x86_64:x64; do
   cp packaging/windows-licences.txt "$licences/README.txt"
   cp /usr/share/common-licenses/GPL-3 "$licences/GPL-3.txt"
   cp /usr/share/doc/hts-voice-nitech-jp-atr503-m001/copyright "$licences/hts-voice-nitech-jp-atr503-m001.txt"
+  cp /usr/share/doc/open-jtalk-mecab-naist-jdic/copyright "$licences/open-jtalk-mecab-naist-jdic.txt"
   cp -r "build-windows-libs/$triplet/licences/." "$licences/"
   cp /usr/share/doc/mingw-w64-common/copyright "$licences/mingw-w64-runtime.txt"
   cp /usr/share/doc/gcc-mingw-w64-base/copyright "$licences/gcc-runtime.txt"

@@ -2,9 +2,9 @@
 
     binaries_test.py --objdump OBJDUMP --program yomiage.exe
                      --engine AquesTalk.dll --engine-without-freewave AquesTalk.dll
-                     [--bundled-engine AquesTalk.dll]
+                     [--bundled-engine AquesTalk.dll] [--converter yomiage-kana.exe]
 
-The program, the test engines and the bundled engine must need nothing
+The program, the converter, the test engines and the bundled engine must need nothing
 beside Windows' own DLLs; the engines must export the two entry points by
 their plain names and nothing else; and on 32-bit Windows each entry point
 must clear its own arguments from the stack (__stdcall), as the program
@@ -100,6 +100,8 @@ def engines_with_both_entry_points():
 class Binaries(unittest.TestCase):
     def test_only_windows_own_dlls_are_needed(self):
         paths = [FILES.program, FILES.engine_without_freewave, *engines_with_both_entry_points()]
+        if FILES.converter:
+            paths.append(FILES.converter)
         for path in paths:
             with self.subTest(path=str(path)):
                 dlls = imported_dlls(FILES.objdump, path)
@@ -134,6 +136,7 @@ def main():
     parser.add_argument("--engine", type=Path, required=True)
     parser.add_argument("--engine-without-freewave", type=Path, required=True)
     parser.add_argument("--bundled-engine", type=Path)
+    parser.add_argument("--converter", type=Path)
     FILES, rest = parser.parse_known_args()
     program = unittest.main(argv=[sys.argv[0], *rest], exit=False, verbosity=2)
     return 0 if program.result.wasSuccessful() else 1

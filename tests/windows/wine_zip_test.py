@@ -5,7 +5,9 @@
 The zip is unpacked into a folder whose Japanese name holds the byte 0x5C
 inside double-byte characters; the program renders the example story and
 short texts with every voice, and the samples are compared with what the
-Linux build makes of the same scripts. Exits with 77 (a skip, to CTest) when
+Linux build makes of the same scripts. The converter turns a hundred
+sentences of ordinary text into the notation byte for byte as the Linux
+build does, and the program speaks what it writes. Exits with 77 (a skip, to CTest) when
 this machine cannot run the program under Wine at all.
 """
 
@@ -42,6 +44,10 @@ MAX_DIFFERING_SHARE = 0.01
 # resampling.
 TEXT = "きょうわ/い'い/て'んきで_すか？"
 
+# A hundred sentences of Debian's Japanese documentation: kanji, numbers,
+# Latin words, brackets and symbols.
+SENTENCES = Path(__file__).resolve().parent / "fixtures" / "sentences.txt"
+
 SWITCHED = cp932("【話者変更】")
 ERROR_100 = cp932("【DllError】100:その他のエラー")
 
@@ -67,6 +73,22 @@ def render_on_linux(script):
                        env={"LC_ALL": "C", "PATH": "/usr/bin:/bin"}, check=True,
                        capture_output=True, timeout=120)
         return read_wave(Path(folder) / "script.wav")[1]
+
+
+def convert_on_linux(path, options=()):
+    """What the Linux build's converter writes for a file, with no user
+    dictionary."""
+    return subprocess.run([str(LINUX_BUILD / "yomiage-kana"), *options, str(path)],
+                          env={"LC_ALL": "C.UTF-8", "PATH": "/usr/bin:/bin",
+                               "XDG_CONFIG_HOME": "/nonexistent"},
+                          capture_output=True, timeout=120)
+
+
+def speech_share(samples):
+    """The share of 20 ms frames above -40 dBFS."""
+    frames = [samples[at:at + 160] for at in range(0, len(samples) - 159, 160)]
+    loud = sum(1 for f in frames if math.sqrt(sum(s * s for s in f) / len(f)) > 328)
+    return loud / max(len(frames), 1)
 
 
 def largest_difference(first, second):
@@ -96,10 +118,8 @@ class Story(unittest.TestCase):
         self.assertEqual(layout, (8000, 1, 2))
 
         # Speech all through: some 20 s, two thirds of it above -40 dBFS.
-        frames = [samples[at:at + 160] for at in range(0, len(samples) - 159, 160)]
-        loud = sum(1 for f in frames if math.sqrt(sum(s * s for s in f) / len(f)) > 328)
         self.assertGreater(len(samples) / 8000, 15)
-        self.assertGreater(loud / len(frames), 0.5)
+        self.assertGreater(speech_share(samples), 0.5)
 
         # The same length and loudness as on Linux. The program starts every
         # image but the first at its first sound, so a unit's difference in
@@ -173,6 +193,56 @@ class VoiceData(unittest.TestCase):
                     self.assertEqual(samples, array.array("h"))
 
 
+class Converter(unittest.TestCase):
+    """yomiage-kana.exe with the dictionary in the zip's dic\\ folder, found
+    from the program's own path."""
+
+    def test_sentences_convert_as_on_linux(self):
+        text = SENTENCES.read_text(encoding="utf-8")
+        # A character the dictionary has no reading for, so that the
+        # warnings are compared too.
+        text += "記号★だけ\n"
+        for encoding, data in [("utf8", text.encode("utf-8")), ("sjis", cp932(text))]:
+            with self.subTest(encoding=encoding):
+                name = f"sentences-{encoding}.txt"
+                (FOLDER / name).write_bytes(data)
+                windows = WINE.run(FOLDER / "yomiage-kana.exe", [name], FOLDER)
+                linux = convert_on_linux(FOLDER / name)
+                self.assertEqual(linux.returncode, 0, linux.stderr)
+                self.assertEqual(windows.exit_code, 0, windows.errors)
+                self.assertEqual(windows.output, linux.stdout)
+                self.assertEqual(windows.output.count(b"\n"), text.count("\n"))
+                # Warnings in the ANSI code page, one console line each.
+                self.assertIn("★".encode("utf-8"), linux.stderr)
+                self.assertEqual(windows.errors.decode("cp932").replace("\r\n", "\n"),
+                                 linux.stderr.decode("utf-8"))
+
+    def test_its_output_is_spoken(self):
+        story = FOLDER / "examples" / "text" / "story.txt"
+        converted = WINE.run(FOLDER / "yomiage-kana.exe", ["-e", "sjis", "examples\\text\\story.txt"],
+                             FOLDER)
+        self.assertEqual(converted.exit_code, 0, converted.errors)
+        self.assertEqual(converted.output, convert_on_linux(story, ["-e", "sjis"]).stdout)
+        (FOLDER / "story-kana.txt").write_bytes(converted.output)
+        result = WINE.run(FOLDER / "yomiage.exe", ["-o", "story-kana.txt"], FOLDER)
+        self.assertEqual(result.exit_code, 0)
+        self.assertNotIn(cp932("【DllError】"), result.output)
+        layout, samples = read_wave(FOLDER / "story-kana.wav")
+        self.assertEqual(layout, (8000, 1, 2))
+        self.assertGreater(len(samples) / 8000, 10)
+        self.assertGreater(speech_share(samples), 0.5)
+
+    def test_a_missing_dictionary_is_reported(self):
+        shutil.move(FOLDER / "dic", FOLDER / "dic-away")
+        try:
+            result = WINE.run(FOLDER / "yomiage-kana.exe", ["examples\\text\\story.txt"], FOLDER)
+        finally:
+            shutil.move(FOLDER / "dic-away", FOLDER / "dic")
+        self.assertEqual(result.exit_code, 1)
+        self.assertEqual(result.output, b"")
+        self.assertIn(cp932("yomiage-kana: cannot load the dictionary"), result.errors)
+
+
 def main():
     global WINE, FOLDER, LINUX_BUILD
     parser = argparse.ArgumentParser()
@@ -195,9 +265,10 @@ def main():
         if reason:
             print(f"SKIPPED: {reason}")
             return 77
-        if not (LINUX_BUILD / "yomiage").exists():
-            print(f"{LINUX_BUILD}/yomiage is missing: the Linux build (scripts/build.sh) is compared with")
-            return 1
+        for program in ["yomiage", "yomiage-kana"]:
+            if not (LINUX_BUILD / program).exists():
+                print(f"{LINUX_BUILD}/{program} is missing: the Linux build (scripts/build.sh) is compared with")
+                return 1
         program = unittest.main(argv=[sys.argv[0], *rest], exit=False, verbosity=2)
         return 0 if program.result.wasSuccessful() else 1
     finally:

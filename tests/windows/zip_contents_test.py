@@ -2,10 +2,12 @@
 
     zip_contents_test.py --zip yomiage-windows-x64.zip --program yomiage.exe
                          --voices default f1 ... --voice-data nitech_jp_atr503_m001.htsvoice
+                         --dictionary-settings kana/analysis/dicrc
 
 The zip holds one folder, yomiage\\, with the program, the bundled engine in
 every voice folder the build made (nothing else in dll\\ but the voice data),
-the READMEs, the examples, and the licence and attribution texts.
+the converter with its dictionary, the READMEs, the examples, and the
+licence and attribution texts.
 """
 
 import argparse
@@ -23,10 +25,17 @@ VOICE_DATA = "dll/nitech_jp_atr503_m001.htsvoice"
 # Files every zip holds besides the voice folders, and what each is for.
 FILES = [
     ("yomiage.exe", "the program"),
+    ("yomiage-kana.exe", "the converter from ordinary text to the notation"),
+    ("dic/sys.dic", "the converter's dictionary"),
+    ("dic/matrix.bin", "the dictionary's connection costs"),
+    ("dic/char.bin", "the dictionary's character classes"),
+    ("dic/unk.dic", "the dictionary's unknown words"),
+    ("dic/dicrc", "the converter's settings for the dictionary"),
     ("README.md", "the README"),
     ("engine/README.md", "the notation, which the README links to"),
     ("examples/story-sjis.txt", "the example script in Shift-JIS"),
     ("examples/story-utf8.txt", "the example script in UTF-8"),
+    ("examples/text/story.txt", "the example of ordinary text for the converter"),
     (VOICE_DATA, "the HTS voice's data, shared by every voice folder"),
     ("licences/README.txt", "what is under which licence"),
     ("licences/GPL-3.txt", "the program's licence"),
@@ -36,6 +45,9 @@ FILES = [
     ("licences/soxr/LICENCE.txt", "soxr's licence"),
     ("licences/soxr/COPYING.LGPL.txt", "the LGPL that soxr is under"),
     ("licences/soxr/SOURCE.txt", "soxr's source package"),
+    ("licences/mecab/BSD.txt", "MeCab's licence, under which it is used"),
+    ("licences/mecab/SOURCE.txt", "MeCab's source package"),
+    ("licences/open-jtalk-mecab-naist-jdic.txt", "the dictionary's licence (BSD-3-Clause)"),
     ("licences/mingw-w64-runtime.txt", "the MinGW-w64 runtime's licences"),
     ("licences/gcc-runtime.txt", "GCC's runtime libraries' licence"),
 ]
@@ -73,6 +85,18 @@ class ZipContents(unittest.TestCase):
                           if name.startswith(TOP + "dll/") and name.count("/") == 2},
                          {TOP + VOICE_DATA})
 
+    def test_the_dictionary_and_its_settings(self):
+        debian = Path("/var/lib/mecab/dic/open-jtalk/naist-jdic")
+        for name in ["sys.dic", "matrix.bin", "char.bin", "unk.dic"]:
+            with self.subTest(name):
+                self.assertEqual(self.read(f"dic/{name}"), (debian / name).read_bytes())
+        self.assertEqual(self.read("dic/dicrc"), ARGS.dictionary_settings.read_bytes())
+        self.assertEqual(pe_machine_of_bytes(self.read("yomiage-kana.exe")),
+                         pe_machine_of_bytes(ARGS.program.read_bytes()))
+        self.assertEqual(self.read("licences/open-jtalk-mecab-naist-jdic.txt"),
+                         Path("/usr/share/doc/open-jtalk-mecab-naist-jdic/copyright").read_bytes())
+        self.assertIn(b"Nara Institute of Science and Technology", self.read("licences/README.txt"))
+
     def test_the_voice_data_and_its_attribution_are_debians(self):
         self.assertEqual(self.read(VOICE_DATA), ARGS.voice_data.read_bytes())
         self.assertEqual(self.read("licences/hts-voice-nitech-jp-atr503-m001.txt"),
@@ -87,6 +111,7 @@ def main():
     parser.add_argument("--program", type=Path, required=True)
     parser.add_argument("--voices", nargs="+", required=True)
     parser.add_argument("--voice-data", type=Path, required=True)
+    parser.add_argument("--dictionary-settings", type=Path, required=True)
     ARGS, rest = parser.parse_known_args()
     if not ARGS.zip.exists():
         print(f"{ARGS.zip} is missing: scripts/package-windows.sh makes it")
