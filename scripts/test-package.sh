@@ -83,8 +83,9 @@ check_converter() {
   rm -rf "$out" && mkdir -p "$out/tmp"
   cp examples/text/story.txt "$out/story.txt"
   # An old time stamp on the folder shows whether anything was made in it.
+  # No user dictionary of this machine's takes part.
   touch -d @0 "$out/tmp"
-  TMPDIR=$out/tmp "$converter" "$out/story.txt" >"$out/story-kana.txt" ||
+  TMPDIR=$out/tmp XDG_CONFIG_HOME=$out "$converter" "$out/story.txt" >"$out/story-kana.txt" ||
     fail "$converter failed on examples/text/story.txt"
   # It made its folder of dictionary links there, and took it away.
   [ "$(stat -c %Y "$out/tmp")" != 0 ] || fail "$converter made no folder in \$TMPDIR"
