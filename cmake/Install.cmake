@@ -43,11 +43,18 @@ function(yomiage_gzip file)
   execute_process(COMMAND gzip -9nkf ${file} COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
-# The manual page's footer names the version of project().
+# A manual page's footer names the version of project(); the converter's
+# also names the dictionary folder it was built to read.
 set(yomiage_doc_build ${CMAKE_BINARY_DIR}/doc)
-configure_file(doc/yomiage.1.in ${yomiage_doc_build}/yomiage.1 @ONLY)
-yomiage_gzip(${yomiage_doc_build}/yomiage.1)
-install(FILES ${yomiage_doc_build}/yomiage.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+function(yomiage_manual_page command)
+  configure_file(doc/${command}.1.in ${yomiage_doc_build}/${command}.1 @ONLY)
+  yomiage_gzip(${yomiage_doc_build}/${command}.1)
+  install(FILES ${yomiage_doc_build}/${command}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()
+yomiage_manual_page(yomiage)
+if(TARGET yomiage-kana)
+  yomiage_manual_page(yomiage-kana)
+endif()
 
 # The licence, with the attribution of the voice data.
 install(FILES README.md packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})

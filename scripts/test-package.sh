@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Checks yomiage as users install it:
-#  1. the manual page renders without warnings;
+#  1. the manual pages render without warnings;
 #  2. `cmake --install build` into a temporary prefix gives the package's
 #     layout, and the program speaks from there with every voice the build made;
 #  3. the Debian package passes lintian without errors, installs with apt-get,
-#     speaks from /usr/bin/yomiage with every voice, has its manual page, and
-#     `apt-get purge` leaves nothing of it behind.
+#     speaks from /usr/bin/yomiage with every voice, converts a text with
+#     /usr/bin/yomiage-kana into notation that it speaks, has its manual pages,
+#     and `apt-get purge` leaves nothing of it behind.
 # Installs and removes the package on this machine: run it as root or with
 # sudo. CI runs it after the other tests.
 set -euo pipefail
@@ -74,6 +75,36 @@ check_install() {
   done
 }
 
+# check_converter <converter> <program>: the converter writes the example
+# text in the notation, leaves no private folder in $TMPDIR, and the program
+# speaks what it wrote.
+check_converter() {
+  local converter=$1 program=$2 out=$tmp/kana
+  rm -rf "$out" && mkdir -p "$out/tmp"
+  cp examples/text/story.txt "$out/story.txt"
+  # An old time stamp on the folder shows whether anything was made in it.
+  # No user dictionary of this machine's takes part.
+  touch -d @0 "$out/tmp"
+  TMPDIR=$out/tmp XDG_CONFIG_HOME=$out "$converter" "$out/story.txt" >"$out/story-kana.txt" ||
+    fail "$converter failed on examples/text/story.txt"
+  # It made its folder of dictionary links there, and took it away.
+  [ "$(stat -c %Y "$out/tmp")" != 0 ] || fail "$converter made no folder in \$TMPDIR"
+  [ -z "$(ls -A "$out/tmp")" ] || fail "$converter left in \$TMPDIR: $(ls -A "$out/tmp")"
+
+  # A line for each line; control statements as written, every other line
+  # notation with at least one accent.
+  [ "$(wc -l <"$out/story-kana.txt")" = "$(wc -l <"$out/story.txt")" ] ||
+    fail "$converter wrote $(wc -l <"$out/story-kana.txt") lines for $(wc -l <"$out/story.txt")"
+  diff <(grep -x '<-.*>' "$out/story.txt") <(grep -x '<-.*>' "$out/story-kana.txt") >/dev/null ||
+    fail "$converter changed the control statements"
+  local bad
+  bad=$(grep -vx '<-.*>' "$out/story-kana.txt" | LC_ALL=C.UTF-8 grep -vxP "[\p{Hiragana}ー、。？'/_]*'[\p{Hiragana}ー、。？'/_]*") || true
+  [ -z "$bad" ] || fail "$converter wrote lines that are no notation:"$'\n'"$bad"
+
+  "$program" -o "$out/story-kana.txt" >/dev/null
+  check_speech "$out/story-kana.wav" 10
+}
+
 # deb_layout <.deb> and prefix_layout <folder>: one line per entry below /usr
 # of the package or below the folder, "path type [link target]".
 deb_layout() {
@@ -84,14 +115,15 @@ prefix_layout() {
   (cd "$1" && find . -mindepth 1 -printf '%P %y %l\n') | sed 's/ $//' | sort
 }
 
-echo "== manual page"
-# Rendered as lintian renders it: the page holds Japanese, which only a UTF-8
-# device can show.
-page=build-deb/doc/yomiage.1
-warnings=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
-[ -z "$warnings" ] || fail "$page: $warnings"
+echo "== manual pages"
+# Rendered as lintian renders them: the pages hold Japanese, which only a
+# UTF-8 device can show.
 version=$(dpkg-deb -f "$deb" Version)
-grep -qF "\"yomiage $version\"" "$page" || fail "$page does not name the package's version $version"
+for page in build-deb/doc/yomiage.1 build-deb/doc/yomiage-kana.1; do
+  warnings=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "$page: $warnings"
+  grep -qF "\"yomiage $version\"" "$page" || fail "$page does not name the package's version $version"
+done
 
 echo "== dependencies"
 # The engine reads the HTS voice's data from Debian's package exactly when it
@@ -104,6 +136,10 @@ if readelf -d build-deb/dll/default/AquesTalk.dll | grep -q 'NEEDED.*libHTSEngin
 else
   ! grep -qw "$hts_voice" <<<"$depends" || fail "the package depends on $hts_voice, which the engine does not use"
 fi
+# yomiage-kana reads Debian's dictionary, and links MeCab's library.
+for needed in open-jtalk-mecab-naist-jdic libmecab2; do
+  grep -qw "$needed" <<<"$depends" || fail "the package does not depend on $needed, which yomiage-kana needs"
+done
 
 echo "== cmake --install build --prefix <temporary folder>"
 cmake --install build --prefix "$tmp/prefix" >/dev/null
@@ -123,13 +159,18 @@ ours=1
 apt install "./$deb" >/dev/null
 installed || fail "the package did not install"
 check_install /usr/bin/yomiage /usr/lib/yomiage build-deb
-[ "$(man -w yomiage)" = /usr/share/man/man1/yomiage.1.gz ] || fail "man -w yomiage gives '$(man -w yomiage)'"
+check_converter /usr/bin/yomiage-kana /usr/bin/yomiage
+for command in yomiage yomiage-kana; do
+  [ "$(man -w $command)" = /usr/share/man/man1/$command.1.gz ] || fail "man -w $command gives '$(man -w $command)'"
+done
 
 echo "== apt-get purge yomiage"
 apt purge yomiage >/dev/null
 ! installed && ! dpkg-query -W yomiage >/dev/null 2>&1 || fail "dpkg still knows the package after purge"
 left=$(while read -r path; do if [ -e "$path" ] || [ -L "$path" ]; then echo "$path"; fi; done <"$tmp/new-paths")
 [ -z "$left" ] || fail "left after purge: $left"
-! man -w yomiage >/dev/null 2>&1 || fail "man -w yomiage still finds a page after purge"
+for command in yomiage yomiage-kana; do
+  ! man -w $command >/dev/null 2>&1 || fail "man -w $command still finds a page after purge"
+done
 
 echo "package tests passed"
