@@ -33,20 +33,17 @@ fetch_sources() {
   fetch_mecab
 }
 
-# Some mirrors lack MeCab's Debian part (its patches touch only the build
-# system and the language bindings, none of which is built here). apt has
-# then still fetched the upstream tarball and checked it against the
-# package's checksums, and the .dsc names it, so it is unpacked as it is.
+# Some mirrors lack MeCab's Debian part. apt has then still fetched the
+# upstream tarball and checked it against the checksums of the package's
+# .dsc, which names it: it is unpacked as it is, without Debian's patches.
 fetch_mecab() {
   (cd "$source_dir" && apt-get source -q mecab) && return
-  local dsc tarball
-  dsc=$(echo "$source_dir"/mecab_*.dsc)
-  tarball=$(awk '/^Checksums-Sha256:/ {inside = 1; next} /^[^ ]/ {inside = 0}
-                 inside && $3 ~ /\.orig\.tar\./ {print $3}' "$dsc")
-  [ -n "$tarball" ] && [ -f "$source_dir/$tarball" ] || { echo "MeCab's source is not to be had" >&2; exit 1; }
-  (cd "$source_dir" && awk -v file="$tarball" '/^Checksums-Sha256:/ {inside = 1; next} /^[^ ]/ {inside = 0}
-       inside && $3 == file {print $1 "  " $3}' "$dsc" | sha256sum -c --quiet -)
-  tar -xf "$source_dir/$tarball" -C "$source_dir"
+  local checksum
+  checksum=$(awk '/^Checksums-Sha256:/ {inside = 1; next} /^[^ ]/ {inside = 0}
+                  inside && $3 ~ /\.orig\.tar\./ {print $1 "  " $3}' "$source_dir"/mecab_*.dsc)
+  [ -n "$checksum" ] || { echo "MeCab's source package names no upstream tarball" >&2; exit 1; }
+  (cd "$source_dir" && sha256sum -c --quiet - <<<"$checksum")
+  tar -xf "$source_dir/${checksum##* }" -C "$source_dir"
 }
 
 # The library's own licence files, Debian's copyright file, and which source
@@ -61,11 +58,13 @@ keep_licences() {
   if [ -f "$source/debian/copyright" ]; then
     cp "$source/debian/copyright" "$licences/debian-copyright.txt"
     printf 'Built from Debian'"'"'s source package %s, version %s.\n' \
-    "$(dpkg-parsechangelog -l "$source/debian/changelog" -S Source)" \
-    "$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)" >"$licences/SOURCE.txt"
+      "$(dpkg-parsechangelog -l "$source/debian/changelog" -S Source)" \
+      "$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)" >"$licences/SOURCE.txt"
   else
-    printf 'Built from the upstream source of Debian'"'"'s source package, %s.\n' \
-      "$(basename "$source")" >"$licences/SOURCE.txt"
+    local package
+    package=$(basename "$source")
+    printf 'Built from the upstream tarball that Debian'"'"'s %s names.\n' \
+      "$(cd "$source_dir" && echo "${package%-*}"_*.dsc)" >"$licences/SOURCE.txt"
   fi
 }
 
