@@ -121,11 +121,13 @@ class WinePrefix:
             subprocess.run(["wineserver", "-w"], env=self.environment(), timeout=60)
         shutil.rmtree(self.root, ignore_errors=True)
 
-    def run(self, program, arguments, cwd, environment=(), timeout=120):
+    def run(self, program, arguments, cwd, environment=(), timeout=120, input=None):
+        """Runs the program; its standard input is `input` (bytes) or nothing."""
         self.start()
+        stdin = {"input": input} if input is not None else {"stdin": subprocess.DEVNULL}
         completed = subprocess.run([str(self.loader), str(program), *arguments], cwd=cwd,
-                                   env=self.environment(environment), stdin=subprocess.DEVNULL,
-                                   capture_output=True, timeout=timeout)
+                                   env=self.environment(environment), capture_output=True,
+                                   timeout=timeout, **stdin)
         return Result(completed.returncode, completed.stdout, completed.stderr)
 
 

@@ -217,6 +217,15 @@ class Converter(unittest.TestCase):
                 self.assertEqual(windows.errors.decode("cp932").replace("\r\n", "\n"),
                                  linux.stderr.decode("utf-8"))
 
+    def test_standard_input_gives_utf8(self):
+        text = cp932(SENTENCES.read_text(encoding="utf-8"))
+        windows = WINE.run(FOLDER / "yomiage-kana.exe", [], FOLDER, input=text)
+        self.assertEqual(windows.exit_code, 0, windows.errors)
+        linux = subprocess.run([str(LINUX_BUILD / "yomiage-kana")], input=text, capture_output=True,
+                               env={"LC_ALL": "C.UTF-8", "XDG_CONFIG_HOME": "/nonexistent"}, timeout=120)
+        self.assertEqual(windows.output, linux.stdout)
+        self.assertEqual(windows.output.decode("utf-8").count("\n"), text.count(b"\n"))
+
     def test_its_output_is_spoken(self):
         story = FOLDER / "examples" / "text" / "story.txt"
         converted = WINE.run(FOLDER / "yomiage-kana.exe", ["-e", "sjis", "examples\\text\\story.txt"],
