@@ -47,10 +47,8 @@ std::string ConvertText(const Converter& converter, std::string_view text, bool 
   const NormalisedText normalised = NormaliseText(text);
   unreadable.insert(unreadable.end(), normalised.unreadable.begin(), normalised.unreadable.end());
   std::vector<FixedWord> userWords;
-  for (const TextPiece& piece : FindUserWords(*converter.userWords, normalised.text)) {
-    if (piece.userWord == nullptr) continue;
-    const auto begin = static_cast<std::size_t>(piece.text.data() - normalised.text.data());
-    userWords.push_back({begin, begin + piece.text.size(), UserMorpheme(*piece.userWord)});
+  for (const UserWordAt& found : FindUserWords(*converter.userWords, normalised.text)) {
+    userWords.push_back({found.begin, found.end, UserMorpheme(*found.word)});
   }
   ReadResult read;
   std::string_view rest = normalised.text;

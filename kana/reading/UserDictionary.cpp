@@ -104,19 +104,15 @@ std::vector<std::string> AddUserWords(UserDictionary& dictionary, std::string_vi
   return problems;
 }
 
-std::vector<TextPiece> FindUserWords(const UserDictionary& dictionary, std::string_view text) {
-  std::vector<TextPiece> pieces;
-  if (dictionary.Empty()) {
-    pieces.push_back({text, nullptr});
-    return pieces;
-  }
-  std::size_t textStart = 0;
+std::vector<UserWordAt> FindUserWords(const UserDictionary& dictionary, std::string_view text) {
+  std::vector<UserWordAt> found;
+  if (dictionary.Empty()) return found;
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t length = DecodeUtf8(text, at).length;
-    const auto found = dictionary.byFirstCharacter.find(std::string(text.substr(at, length)));
+    const auto candidates = dictionary.byFirstCharacter.find(std::string(text.substr(at, length)));
     const Word* match = nullptr;
-    if (found != dictionary.byFirstCharacter.end()) {
-      for (const Word& word : found->second) {
+    if (candidates != dictionary.byFirstCharacter.end()) {
+      for (const Word& word : candidates->second) {
         if (text.substr(at).starts_with(word.surface)) {
           match = &word;
           break;
@@ -127,13 +123,10 @@ std::vector<TextPiece> FindUserWords(const UserDictionary& dictionary, std::stri
       at += length;
       continue;
     }
-    if (at > textStart) pieces.push_back({text.substr(textStart, at - textStart), nullptr});
-    pieces.push_back({text.substr(at, match->surface.size()), match});
+    found.push_back({at, at + match->surface.size(), match});
     at += match->surface.size();
-    textStart = at;
   }
-  if (textStart < text.size()) pieces.push_back({text.substr(textStart), nullptr});
-  return pieces;
+  return found;
 }
 
 }  // namespace kana

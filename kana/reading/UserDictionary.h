@@ -2,6 +2,7 @@
 // analysis wherever the surface appears, even inside a longer word.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,12 +24,15 @@ struct UserDictionary {
 std::vector<std::string> AddUserWords(UserDictionary& dictionary, std::string_view fileText);
 
 // A piece of normalised text: text to analyse, or one of the user's words.
-struct TextPiece {
-  std::string_view text;
-  const Word* userWord = nullptr;
+// A user's word found in a text: its bytes there, and its entry.
+struct UserWordAt {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  const Word* word = nullptr;
 };
 
-// Cuts the text at every user word, the longest one that matches first.
-std::vector<TextPiece> FindUserWords(const UserDictionary& dictionary, std::string_view text);
+// Every user word in the text from left to right, the longest one that
+// matches at a place first.
+std::vector<UserWordAt> FindUserWords(const UserDictionary& dictionary, std::string_view text);
 
 }  // namespace kana
