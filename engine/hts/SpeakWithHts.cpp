@@ -9,8 +9,8 @@
 #include "EngineCodes.h"
 #include "FullContextLabels.h"
 #include "ShapePitch.h"
-#include "Vocoder.h"
 #include "Speed.h"
+#include "Vocoder.h"
 #include "WaveImage.h"
 
 namespace engine {
@@ -54,7 +54,7 @@ constexpr const char* kOutputRateVariable = "YOMIAGE_HTS_OUTPUT_RATE";
 // ends of weak voiced stretches (a fading question, a vowel before a
 // whispered one) come out a little softer and less periodic, enough to
 // change how two of the accents measure. The voice's own rate keeps them.
-bool VocodeAtOutputRate() {
+bool OutputRateWanted() {
   const char* variable = std::getenv(kOutputRateVariable);
   return variable != nullptr && *variable != '\0';
 }
@@ -152,6 +152,32 @@ bool GenerateStates(HTS_Engine* engine, const FullContextLabels& labels, int spe
   return true;
 }
 
+// libhtsengine's vocoder at the voice's own rate, low-pass stream and all.
+bool VocodeAtVoiceRate(HtsVoice& voice, const HtsSettings& settings, double samplesPerFrame,
+                       std::vector<std::int16_t>& speech) {
+  HTS_Engine* engine = &voice.engine;
+  HTS_Engine_set_fperiod(engine, std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(samplesPerFrame))));
+  HTS_Engine_set_sampling_frequency(engine, voice.sampleRate);
+  HTS_Engine_set_alpha(engine, settings.allPass);
+  HTS_Engine_set_volume(engine, kVolumeDecibels);
+  if (!HTS_Engine_generate_sample_sequence(engine)) return false;
+  std::vector<double> samples(HTS_Engine_get_nsamples(engine));
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = HTS_Engine_get_generated_speech(engine, i);
+  CopySpeech(samples, 1.0, speech);
+  return true;
+}
+
+// The engine's own vocoder at the output rate (above).
+bool VocodeAtOutputRate(HtsVoice& voice, const HtsSettings& settings, double samplesPerFrame,
+                        std::vector<std::int16_t>& speech) {
+  const HTS_PStreamSet& parameters = voice.engine.pss;
+  const std::size_t order = parameters.pstream[kSpectrumStream].vector_length - 1;
+  const CepstrumWarp& warp = OutputWarp(voice, settings.allPass, order);
+  CopySpeech(Vocode(FramesAtOutputRate(parameters, warp, samplesPerFrame)), std::pow(10.0, kVolumeDecibels / 20.0),
+             speech);
+  return true;
+}
+
 // The voice's speed factor lengthens or shortens each state by how much its
 // length may vary, so pauses and long vowels change most, as in a speaker's
 // own change of pace. The outer silences vary most of all, and they are cut
@@ -173,34 +199,20 @@ int Synthesize(HtsVoice& voice, const FullContextLabels& labels, int speed, cons
   SetSilenceLength(engine->sss, 0, kLeadingSilenceFrames);
   SetSilenceLength(engine->sss, labels.lines.size() - 1, kTrailingSilenceFrames);
 
-  const bool atVoiceRate = !VocodeAtOutputRate();
+  const bool atVoiceRate = !OutputRateWanted();
   const std::size_t rate = atVoiceRate ? voice.sampleRate : kOutputRate;
   double samplesPerFrame = static_cast<double>(voice.framePeriod * rate) / static_cast<double>(voice.sampleRate);
   if (speed != kNormalSpeed) {
     samplesPerFrame *= static_cast<double>(normalFrames * kNormalSpeed) /
                        static_cast<double>(engine->sss.total_frame * static_cast<std::size_t>(speed));
   }
-  if (atVoiceRate) {
-    HTS_Engine_set_fperiod(engine, std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(samplesPerFrame))));
-  }
 
   SetVoicing(engine->sss, labels);
   if (!HTS_Engine_generate_parameter_sequence(engine)) return kOtherError;
   RaiseQuestionEnds(engine, labels);
-  std::vector<double> speech;
-  if (atVoiceRate) {
-    HTS_Engine_set_sampling_frequency(engine, voice.sampleRate);
-    HTS_Engine_set_alpha(engine, settings.allPass);
-    HTS_Engine_set_volume(engine, kVolumeDecibels);
-    if (!HTS_Engine_generate_sample_sequence(engine)) return kOtherError;
-    speech.resize(HTS_Engine_get_nsamples(engine));
-    for (std::size_t i = 0; i < speech.size(); ++i) speech[i] = HTS_Engine_get_generated_speech(engine, i);
-    CopySpeech(speech, 1.0, buffers.speech);
-  } else {
-    const std::size_t order = engine->pss.pstream[kSpectrumStream].vector_length - 1;
-    speech = Vocode(FramesAtOutputRate(engine->pss, OutputWarp(voice, settings.allPass, order), samplesPerFrame));
-    CopySpeech(speech, std::pow(10.0, kVolumeDecibels / 20.0), buffers.speech);
-  }
+  const bool vocoded = atVoiceRate ? VocodeAtVoiceRate(voice, settings, samplesPerFrame, buffers.speech)
+                                   : VocodeAtOutputRate(voice, settings, samplesPerFrame, buffers.speech);
+  if (!vocoded) return kOtherError;
   buffers.speechRate = static_cast<int>(rate);
   return 0;
 }
