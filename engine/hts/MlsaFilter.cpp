@@ -64,7 +64,7 @@ MlsaFilter::MlsaFilter(std::size_t order, double allPass)
       otherTerms(kPowers, MelSeries{0.0, std::vector<double>(order + 1, 0.0)}) {}
 
 double MlsaFilter::Filter(double sample, const double* coefficients) {
-  const double shaped = PadeStage(firstTerm, sample, coefficients, 1, 1, allPass);
+  const double shaped = order >= 1 ? PadeStage(firstTerm, sample, coefficients, 1, 1, allPass) : sample;
   const double speech = order >= 2 ? PadeStage(otherTerms, shaped, coefficients, 2, order, allPass) : shaped;
   return std::exp(coefficients[0]) * speech;
 }

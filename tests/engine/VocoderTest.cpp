@@ -56,12 +56,17 @@ TEST(MlsaFilter, ImpulseResponseHasTheEnvelopeOfItsMelCepstrum) {
     MelCepstrumToFilter(row.cepstrum.data(), row.cepstrum.size(), row.allPass, coefficients.data());
     MlsaFilter filter(row.cepstrum.size() - 1, row.allPass);
     std::vector<double> response(8192);
-    for (std::size_t n = 0; n < response.size(); ++n) response[n] = filter.Filter(n == 0 ? 1.0 : 0.0, coefficients.data());
+    for (std::size_t n = 0; n < response.size(); ++n) {
+      response[n] = filter.Filter(n == 0 ? 1.0 : 0.0, coefficients.data());
+    }
     double largest = 0.0;
     for (double omega = 0.01; omega < std::numbers::pi; omega += 0.05) {
       std::complex<double> sum = 0.0;
-      for (std::size_t n = 0; n < response.size(); ++n) sum += response[n] * std::polar(1.0, -omega * static_cast<double>(n));
-      largest = std::max(largest, std::abs(Decibels(std::log(std::abs(sum)) - LogMagnitude(row.cepstrum, row.allPass, omega))));
+      for (std::size_t n = 0; n < response.size(); ++n) {
+        sum += response[n] * std::polar(1.0, -omega * static_cast<double>(n));
+      }
+      const double error = std::log(std::abs(sum)) - LogMagnitude(row.cepstrum, row.allPass, omega);
+      largest = std::max(largest, std::abs(Decibels(error)));
     }
     EXPECT_LT(largest, 0.2) << row.name;
   }
@@ -76,7 +81,8 @@ TEST(Excitation, PulsesFallWhereThePitchPutsThemBetweenSamples) {
     for (int pulse = 1; static_cast<double>(pulse + 1) * period < static_cast<double>(excitation.size()); ++pulse) {
       const double instant = pulse * period;
       double weighted = 0.0, energy = 0.0;
-      for (auto at = static_cast<std::size_t>(instant - period / 2); at < static_cast<std::size_t>(instant + period / 2); ++at) {
+      const auto first = static_cast<std::size_t>(instant - period / 2);
+      for (std::size_t at = first; at < static_cast<std::size_t>(instant + period / 2); ++at) {
         const double power = excitation[at] * excitation[at];
         weighted += power * static_cast<double>(at);
         energy += power;
