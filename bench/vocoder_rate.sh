@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The HTS voice vocoded two ways: at the voice's own rate (48 kHz) and
 # resampled, as the engine does by default, against vocoding at the output
-# rate (8 kHz, YOMIAGE_HTS_OUTPUT_RATE=1) from each frame's mel-cepstrum
-# brought to the 0-4 kHz band. A fixed set of sentences in each of the five
+# rate (8 kHz, YOMIAGE_HTS_OUTPUT_RATE=1) with the engine's own vocoder,
+# from each frame's mel-cepstrum brought to the 0-4 kHz band. A fixed set of sentences in each of the five
 # HTS voice folders, rendered by `yomiage -o` both ways and compared frame by
 # frame (build/bench/compare_renders): the length difference in frames of
 # 5 ms, the median pitch difference on frames both call voiced, in

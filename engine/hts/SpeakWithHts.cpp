@@ -10,6 +10,7 @@
 #include "FullContextLabels.h"
 #include "ShapePitch.h"
 #include "Speed.h"
+#include "Vocoder.h"
 #include "WaveImage.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ constexpr double kVolumeDecibels = 3.0;
 constexpr std::size_t kQuestionEndStretch = 160;
 
 constexpr std::size_t kSpectrumStream = 0;
-constexpr std::size_t kStreamsWithoutLowPass = 2;  // the spectrum and log F0
+constexpr std::size_t kLogF0Stream = 1;
 
 // The all-pass constant of the spectra at the output rate: the usual
 // approximation of the mel scale at 8 kHz. Any constant describes the same
@@ -39,35 +40,23 @@ constexpr double kOutputAllPass = 0.31;
 constexpr std::size_t kOutputRate = kWaveSampleRate;
 
 // Set to anything but an empty text, this variable makes the engine vocode
-// at the output rate (below), for comparing both ways in benchmarks.
+// at the output rate with its own vocoder (below), for comparing both ways
+// in benchmarks.
 constexpr const char* kOutputRateVariable = "YOMIAGE_HTS_OUTPUT_RATE";
 
-// The rate the vocoder runs at, with its frame period in samples and its
-// all-pass constant; at the output rate, the voice's spectra are brought to
-// its band first.
-struct Vocoding {
-  std::size_t sampleRate = 0;
-  std::size_t framePeriod = 0;
-  double allPass = 0.0;
-  bool atOutputRate = false;
-  double voiceAllPass = 0.0;  // the voice folder's constant, which the voice's spectra are read with
-};
-
 // The vocoder's cost grows with the samples it makes, and all but the band
-// up to 4 kHz of a 48 kHz render is thrown away by the resampling; vocoding
-// at the output rate makes a long render 4.5 times faster. It is not the
-// default: the vocoder places its pulses on whole samples, and at 8 kHz that
-// shakes every period by up to 125 microseconds, which blurs the upper
-// harmonics and the voicing of weak frames (at the ends of words, before a
-// closure) enough to change how the accents measure. The voice's own rate
-// keeps them.
-Vocoding VocodingFor(const HtsVoice& voice, const HtsSettings& settings) {
-  const Vocoding own{voice.sampleRate, voice.framePeriod, settings.allPass, false, settings.allPass};
+// up to 4 kHz of a 48 kHz render is thrown away by the resampling. The
+// engine's own vocoder runs at the output rate, eight times faster: each
+// frame's spectrum brought to the 0-4 kHz band, and pulses placed between
+// samples where the pitch puts them (at 8 kHz a pulse on the nearest whole
+// sample would shake every period by up to 125 microseconds). It is not the
+// default: its harmonics come out cleaner than the 48 kHz render's, but the
+// ends of weak voiced stretches (a fading question, a vowel before a
+// whispered one) come out a little softer and less periodic, enough to
+// change how two of the accents measure. The voice's own rate keeps them.
+bool OutputRateWanted() {
   const char* variable = std::getenv(kOutputRateVariable);
-  if (variable == nullptr || *variable == '\0') return own;
-  const std::size_t periodSamples = voice.framePeriod * kOutputRate;
-  if (voice.sampleRate <= kOutputRate || periodSamples % voice.sampleRate != 0) return own;
-  return {kOutputRate, periodSamples / voice.sampleRate, kOutputAllPass, true, settings.allPass};
+  return variable != nullptr && *variable != '\0';
 }
 
 // The map from the voice's spectra, read with the voice folder's all-pass
@@ -82,24 +71,35 @@ const CepstrumWarp& OutputWarp(HtsVoice& voice, double allPass, std::size_t orde
   return voice.outputWarp;
 }
 
-// Brings every frame's mel-cepstrum to the output rate's band.
-void WarpSpectra(HTS_PStreamSet& parameters, const CepstrumWarp& warp) {
-  HTS_PStream& spectra = parameters.pstream[kSpectrumStream];
+// The generated parameters as the vocoder at the output rate takes them:
+// every frame's mel-cepstrum brought to the output rate's band, and its
+// pitch period at that rate. The voice's third stream, a low-pass filter of
+// 31 taps for its 48 kHz pulses (the rest of the band gets noise), is the
+// same filter in every state, flat within 0.3 dB up to 4 kHz: below 4 kHz
+// voiced frames are pulses alone, so it is left out.
+VocoderFrames FramesAtOutputRate(const HTS_PStreamSet& parameters, const CepstrumWarp& warp,
+                                 double samplesPerFrame) {
+  const HTS_PStream& spectra = parameters.pstream[kSpectrumStream];
+  const HTS_PStream& logF0 = parameters.pstream[kLogF0Stream];
+  VocoderFrames frames;
+  frames.size = spectra.vector_length;
+  frames.samplesPerFrame = samplesPerFrame;
+  frames.allPass = kOutputAllPass;
+  frames.melCepstra.resize(spectra.length * frames.size);
+  frames.periods.assign(spectra.length, 0.0);
   std::vector<double> scratch;
-  for (std::size_t frame = 0; frame < spectra.length; ++frame) WarpCepstrum(warp, spectra.par[frame], scratch);
-}
-
-// The voice's third stream is a low-pass filter of 31 taps for its 48 kHz
-// pulses (the rest of the band gets noise): the same filter in every state,
-// flat within 0.3 dB up to 4 kHz and down 6 dB only at 6 kHz. At the output
-// rate it passes the whole band, so the vocoder is run without it: pulses
-// alone for voiced frames, as the filter leaves them below 4 kHz.
-bool GenerateSamplesWithoutLowPass(HTS_Engine* engine) {
-  const std::size_t streams = engine->pss.nstream;
-  engine->pss.nstream = std::min(streams, kStreamsWithoutLowPass);
-  const bool generated = HTS_Engine_generate_sample_sequence(engine);
-  engine->pss.nstream = streams;
-  return generated;
+  for (std::size_t frame = 0; frame < spectra.length; ++frame) {
+    double* cepstrum = &frames.melCepstra[frame * frames.size];
+    std::copy(spectra.par[frame], spectra.par[frame] + frames.size, cepstrum);
+    WarpCepstrum(warp, cepstrum, scratch);
+  }
+  // Only voiced frames carry a log F0, one after another.
+  std::size_t voiced = 0;
+  for (std::size_t frame = 0; frame < spectra.length && voiced < logF0.length; ++frame) {
+    if (logF0.msd_flag != nullptr && !logF0.msd_flag[frame]) continue;
+    frames.periods[frame] = static_cast<double>(kOutputRate) / std::exp(logF0.par[voiced++][0]);
+  }
+  return frames;
 }
 
 // Gives the silence of one label `frames` frames in all, in its last state.
@@ -122,12 +122,10 @@ std::size_t InnerFrames(const HTS_SStreamSet& states) {
   return frames;
 }
 
-void CopySpeech(HTS_Engine* engine, std::vector<std::int16_t>& speech) {
-  const std::size_t count = HTS_Engine_get_nsamples(engine);
-  speech.resize(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const double sample = std::clamp(HTS_Engine_get_generated_speech(engine, i), -32768.0, 32767.0);
-    speech[i] = static_cast<std::int16_t>(std::lround(sample));
+void CopySpeech(const std::vector<double>& samples, double gain, std::vector<std::int16_t>& speech) {
+  speech.resize(samples.size());
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    speech[i] = static_cast<std::int16_t>(std::lround(std::clamp(gain * samples[i], -32768.0, 32767.0)));
   }
 }
 
@@ -154,12 +152,41 @@ bool GenerateStates(HTS_Engine* engine, const FullContextLabels& labels, int spe
   return true;
 }
 
+// libhtsengine's vocoder at the voice's own rate, low-pass stream and all.
+bool VocodeAtVoiceRate(HtsVoice& voice, const HtsSettings& settings, double samplesPerFrame,
+                       std::vector<std::int16_t>& speech) {
+  HTS_Engine* engine = &voice.engine;
+  HTS_Engine_set_fperiod(engine, std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(samplesPerFrame))));
+  HTS_Engine_set_sampling_frequency(engine, voice.sampleRate);
+  HTS_Engine_set_alpha(engine, settings.allPass);
+  HTS_Engine_set_volume(engine, kVolumeDecibels);
+  if (!HTS_Engine_generate_sample_sequence(engine)) return false;
+  std::vector<double> samples(HTS_Engine_get_nsamples(engine));
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = HTS_Engine_get_generated_speech(engine, i);
+  CopySpeech(samples, 1.0, speech);
+  return true;
+}
+
+// The engine's own vocoder at the output rate (above).
+bool VocodeAtOutputRate(HtsVoice& voice, const HtsSettings& settings, double samplesPerFrame,
+                        std::vector<std::int16_t>& speech) {
+  const HTS_PStreamSet& parameters = voice.engine.pss;
+  const std::size_t order = parameters.pstream[kSpectrumStream].vector_length - 1;
+  const CepstrumWarp& warp = OutputWarp(voice, settings.allPass, order);
+  CopySpeech(Vocode(FramesAtOutputRate(parameters, warp, samplesPerFrame)), std::pow(10.0, kVolumeDecibels / 20.0),
+             speech);
+  return true;
+}
+
 // The voice's speed factor lengthens or shortens each state by how much its
 // length may vary, so pauses and long vowels change most, as in a speaker's
 // own change of pace. The outer silences vary most of all, and they are cut
 // afterwards; so the length of what is left is brought to exactly 100/speed
-// of its length at the normal speed through the frame period.
-int Synthesize(HtsVoice& voice, const FullContextLabels& labels, int speed, const Vocoding& vocoding) {
+// of its length at the normal speed through the frame period (a fractional
+// number of samples at the output rate; whole ones at the voice's rate,
+// where they are six times finer).
+int Synthesize(HtsVoice& voice, const FullContextLabels& labels, int speed, const HtsSettings& settings,
+               SpeechBuffers& buffers) {
   HTS_Engine* engine = &voice.engine;
   constexpr std::size_t kOuterFrames = kLeadingSilenceFrames + kTrailingSilenceFrames;
   std::size_t normalFrames = 0;
@@ -172,21 +199,22 @@ int Synthesize(HtsVoice& voice, const FullContextLabels& labels, int speed, cons
   SetSilenceLength(engine->sss, 0, kLeadingSilenceFrames);
   SetSilenceLength(engine->sss, labels.lines.size() - 1, kTrailingSilenceFrames);
 
-  std::size_t framePeriod = vocoding.framePeriod;
+  const bool atVoiceRate = !OutputRateWanted();
+  const std::size_t rate = atVoiceRate ? voice.sampleRate : kOutputRate;
+  double samplesPerFrame = static_cast<double>(voice.framePeriod * rate) / static_cast<double>(voice.sampleRate);
   if (speed != kNormalSpeed) {
-    const double wantedSamples = static_cast<double>(normalFrames * vocoding.framePeriod) * kNormalSpeed / speed;
-    framePeriod = std::max<std::size_t>(
-        1, static_cast<std::size_t>(std::lround(wantedSamples / static_cast<double>(engine->sss.total_frame))));
+    samplesPerFrame *= static_cast<double>(normalFrames * kNormalSpeed) /
+                       static_cast<double>(engine->sss.total_frame * static_cast<std::size_t>(speed));
   }
-  HTS_Engine_set_fperiod(engine, framePeriod);
 
   SetVoicing(engine->sss, labels);
   if (!HTS_Engine_generate_parameter_sequence(engine)) return kOtherError;
   RaiseQuestionEnds(engine, labels);
-  if (!vocoding.atOutputRate) return HTS_Engine_generate_sample_sequence(engine) ? 0 : kOtherError;
-  const HTS_PStream& spectra = engine->pss.pstream[kSpectrumStream];
-  WarpSpectra(engine->pss, OutputWarp(voice, vocoding.voiceAllPass, spectra.vector_length - 1));
-  return GenerateSamplesWithoutLowPass(engine) ? 0 : kOtherError;
+  const bool vocoded = atVoiceRate ? VocodeAtVoiceRate(voice, settings, samplesPerFrame, buffers.speech)
+                                   : VocodeAtOutputRate(voice, settings, samplesPerFrame, buffers.speech);
+  if (!vocoded) return kOtherError;
+  buffers.speechRate = static_cast<int>(rate);
+  return 0;
 }
 
 }  // namespace
@@ -199,16 +227,8 @@ int SpeakWithHts(const std::vector<Mora>& morae, int speed, const HtsSettings& v
   if (loaded == nullptr) return kOtherError;
 
   HTS_Engine* engine = &loaded->engine;
-  const Vocoding vocoding = VocodingFor(*loaded, voice);
   HTS_Engine_add_half_tone(engine, voice.halfTones);
-  HTS_Engine_set_sampling_frequency(engine, vocoding.sampleRate);
-  HTS_Engine_set_alpha(engine, vocoding.allPass);
-  HTS_Engine_set_volume(engine, kVolumeDecibels);
-  const int code = Synthesize(*loaded, labels, speed, vocoding);
-  if (code == 0) {
-    CopySpeech(engine, buffers.speech);
-    buffers.speechRate = static_cast<int>(HTS_Engine_get_sampling_frequency(engine));
-  }
+  const int code = Synthesize(*loaded, labels, speed, voice, buffers);
   HTS_Engine_refresh(engine);
   return code;
 }

@@ -1,0 +1,139 @@
+#include "Excitation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace engine {
+namespace {
+
+// A pulse drawn between samples is the band-limited pulse sampled there: a
+// windowed sinc. Its band is the one the output keeps, flat to about
+// 0.91 of half the rate and gone at half the rate, as the resampler leaves
+// a render made at a higher rate; the Kaiser window keeps what lies beyond
+// some 80 dB down.
+constexpr double kCutoff = 0.957;        // of half the rate: the middle of the edge
+constexpr int kHalfWidth = 64;           // samples on each side of the pulse
+constexpr double kWindowShape = 8.0;     // the Kaiser window's beta
+constexpr int kSteps = 64;               // table entries per sample
+
+// The modified Bessel function of the first kind, order 0, by its series.
+double BesselI0(double x) {
+  double sum = 1.0, term = 1.0;
+  for (int k = 1; k < 40; ++k) {
+    term *= (x / (2.0 * k)) * (x / (2.0 * k));
+    sum += term;
+    if (term < sum * 1e-17) break;
+  }
+  return sum;
+}
+
+// The pulse at offsets -kHalfWidth .. kHalfWidth samples, kSteps entries per
+// sample, read between entries linearly.
+struct PulseShape {
+  std::vector<double> table;
+
+  PulseShape() : table(2 * kHalfWidth * kSteps + 2, 0.0) {
+    const double windowScale = 1.0 / BesselI0(kWindowShape);
+    for (std::size_t entry = 0; entry + 1 < table.size(); ++entry) {
+      const double offset = static_cast<double>(entry) / kSteps - kHalfWidth;
+      const double x = std::numbers::pi * kCutoff * offset;
+      const double sinc = offset == 0.0 ? 1.0 : std::sin(x) / x;
+      const double edge = offset / kHalfWidth;
+      const double window = BesselI0(kWindowShape * std::sqrt(std::max(0.0, 1.0 - edge * edge))) * windowScale;
+      table[entry] = kCutoff * sinc * window;
+    }
+  }
+
+  // `offset` within (-kHalfWidth, kHalfWidth).
+  double At(double offset) const {
+    const double position = (offset + kHalfWidth) * kSteps;
+    const auto entry = static_cast<std::size_t>(position);
+    const double between = position - static_cast<double>(entry);
+    return table[entry] + between * (table[entry + 1] - table[entry]);
+  }
+};
+
+const PulseShape& Pulse() {
+  static const PulseShape shape;
+  return shape;
+}
+
+void AddPulse(std::vector<double>& excitation, double instant, double amplitude) {
+  const PulseShape& pulse = Pulse();
+  const double first = std::max(0.0, std::floor(instant) - (kHalfWidth - 1));
+  const double last = std::min(static_cast<double>(excitation.size()) - 1.0, std::ceil(instant) + (kHalfWidth - 1));
+  for (double at = first; at <= last; at += 1.0) {
+    excitation[static_cast<std::size_t>(at)] += amplitude * pulse.At(at - instant);
+  }
+}
+
+// Noise of zero mean and unit variance: twelve uniform numbers summed, from
+// a xorshift generator. Integer arithmetic and exact sums, so that every
+// platform draws the same numbers; the fixed seed gives every render the
+// same noise.
+struct Noise {
+  std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+
+  double Uniform() {
+    state ^= state >> 12;
+    state ^= state << 25;
+    state ^= state >> 27;
+    const std::uint64_t bits = (state * 0x2545F4914F6CDD1DULL) >> 40;  // 24 bits
+    return static_cast<double>(bits) / static_cast<double>(1U << 24);
+  }
+
+  double Next() {
+    double sum = -6.0;
+    for (int k = 0; k < 12; ++k) sum += Uniform();
+    return sum;
+  }
+};
+
+}  // namespace
+
+std::vector<double> MakeExcitation(const std::vector<double>& periods, const std::vector<std::size_t>& frameStarts) {
+  std::vector<double> excitation(frameStarts.back(), 0.0);
+  Noise noise;
+  double lastPulse = 0.0;  // the instant of the last pulse, in samples
+  double lastLate = 0.0;   // at the previous sample: its time since the last pulse less the period
+  bool voiced = false;
+  for (std::size_t frame = 0; frame < periods.size(); ++frame) {
+    const std::size_t start = frameStarts[frame];
+    const std::size_t end = frameStarts[frame + 1];
+    const double period = periods[frame];
+    const double from = frame > 0 && periods[frame - 1] > 0.0 ? periods[frame - 1] : period;
+    for (std::size_t at = start; at < end; ++at) {
+      if (period <= 0.0) {
+        excitation[at] += noise.Next();
+        voiced = false;
+        continue;
+      }
+      const double now = from + (period - from) * static_cast<double>(at - start) / static_cast<double>(end - start);
+      const double instant = static_cast<double>(at);
+      if (!voiced) {
+        // The first pulse of a voiced stretch falls on its first sample.
+        AddPulse(excitation, instant, std::sqrt(now));
+        lastPulse = instant;
+        lastLate = -now;
+        voiced = true;
+        continue;
+      }
+      // A period ends when the time since the last pulse reaches the period
+      // the pitch has then; between the samples, where the difference of the
+      // two crosses zero.
+      const double late = instant - lastPulse - now;
+      if (late >= 0.0) {
+        lastPulse = instant - late / (late - lastLate);
+        AddPulse(excitation, lastPulse, std::sqrt(now));
+        lastLate = instant - lastPulse - now;
+      } else {
+        lastLate = late;
+      }
+    }
+  }
+  return excitation;
+}
+
+}  // namespace engine
