@@ -9,10 +9,10 @@ namespace engine {
 namespace {
 
 // A pulse drawn between samples is the band-limited pulse sampled there: a
-// windowed sinc. Its band is the one the output keeps, flat to about
-// 0.91 of half the rate and gone at half the rate, as the resampler leaves
-// a render made at a higher rate; the Kaiser window keeps what lies beyond
-// some 80 dB down.
+// windowed sinc. Its band is flat to about 0.91 of half the rate and gone at
+// half the rate, so that nothing folds back, as a resampler leaves a render
+// made at a higher rate; the Kaiser window keeps what lies beyond some 80 dB
+// down.
 constexpr double kCutoff = 0.957;        // of half the rate: the middle of the edge
 constexpr int kHalfWidth = 64;           // samples on each side of the pulse
 constexpr double kWindowShape = 8.0;     // the Kaiser window's beta

@@ -14,10 +14,10 @@ struct HtsVoice {
   HTS_Engine engine{};
   std::size_t sampleRate = 0;   // as the voice was trained
   std::size_t framePeriod = 0;  // samples per frame at that rate
-  // The voice's spectra brought to the output rate, for the all-pass
+  // The voice's spectra brought to the engine vocoder's rate, for the all-pass
   // constant they are read with.
-  CepstrumWarp outputWarp;
-  double outputWarpAllPass = 0.0;
+  CepstrumWarp vocoderWarp;
+  double vocoderWarpAllPass = 0.0;
 };
 
 // The voice, or null when its data cannot be read (not installed, or not a

@@ -11,7 +11,6 @@
 #include "ShapePitch.h"
 #include "Speed.h"
 #include "Vocoder.h"
-#include "WaveImage.h"
 
 namespace engine {
 namespace {
@@ -33,58 +32,59 @@ constexpr std::size_t kQuestionEndStretch = 160;
 constexpr std::size_t kSpectrumStream = 0;
 constexpr std::size_t kLogF0Stream = 1;
 
-// The all-pass constant of the spectra at the output rate: the usual
-// approximation of the mel scale at 8 kHz. Any constant describes the same
-// envelope (CepstrumWarp); this one spends the coefficients as the ear does.
-constexpr double kOutputAllPass = 0.31;
-constexpr std::size_t kOutputRate = kWaveSampleRate;
+// The vocoder's cost grows with the samples it makes, and all but the band
+// up to 4 kHz of a 48 kHz render is thrown away by the resampling. So the
+// engine vocodes with a vocoder of its own at 16 kHz: each frame's spectrum
+// brought to the 0-8 kHz band, and pulses placed between samples where the
+// pitch puts them (on the nearest whole sample they would shake every
+// period). Not at 8 kHz itself, though that is twice as fast again: the
+// filter's phase follows the band it describes, and with 0-4 kHz alone the
+// low band swells and fades a little earlier than in the voice's own render,
+// enough to change how the ends of weak voiced stretches (a fading question,
+// a vowel before a whispered one) measure. With 0-8 kHz they measure as the
+// 48 kHz render's do.
+constexpr std::size_t kVocoderRate = 16000;
+// The usual approximation of the mel scale at 16 kHz. Any constant describes
+// the same envelope (CepstrumWarp); this one spends the coefficients as the
+// ear does.
+constexpr double kVocoderAllPass = 0.42;
 
 // Set to anything but an empty text, this variable makes the engine vocode
-// at the output rate with its own vocoder (below), for comparing both ways
-// in benchmarks.
-constexpr const char* kOutputRateVariable = "YOMIAGE_HTS_OUTPUT_RATE";
+// with libhtsengine at the voice's own rate instead, for comparing both ways
+// in tests and benchmarks.
+constexpr const char* kVoiceRateVariable = "YOMIAGE_HTS_VOICE_RATE";
 
-// The vocoder's cost grows with the samples it makes, and all but the band
-// up to 4 kHz of a 48 kHz render is thrown away by the resampling. The
-// engine's own vocoder runs at the output rate, eight times faster: each
-// frame's spectrum brought to the 0-4 kHz band, and pulses placed between
-// samples where the pitch puts them (at 8 kHz a pulse on the nearest whole
-// sample would shake every period by up to 125 microseconds). It is not the
-// default: its harmonics come out cleaner than the 48 kHz render's, but the
-// ends of weak voiced stretches (a fading question, a vowel before a
-// whispered one) come out a little softer and less periodic, enough to
-// change how two of the accents measure. The voice's own rate keeps them.
-bool OutputRateWanted() {
-  const char* variable = std::getenv(kOutputRateVariable);
+bool VoiceRateWanted() {
+  const char* variable = std::getenv(kVoiceRateVariable);
   return variable != nullptr && *variable != '\0';
 }
 
 // The map from the voice's spectra, read with the voice folder's all-pass
-// constant, to the output rate's; made once for a copy of the library, whose
-// folder never changes.
-const CepstrumWarp& OutputWarp(HtsVoice& voice, double allPass, std::size_t order) {
-  if (voice.outputWarp.size != order + 1 || voice.outputWarpAllPass != allPass) {
-    voice.outputWarp = MakeCepstrumWarp(order, {allPass, static_cast<double>(voice.sampleRate)},
-                                        {kOutputAllPass, static_cast<double>(kOutputRate)});
-    voice.outputWarpAllPass = allPass;
+// constant, to the vocoder's rate; made once for a copy of the library,
+// whose folder never changes.
+const CepstrumWarp& VocoderWarp(HtsVoice& voice, double allPass, std::size_t order) {
+  if (voice.vocoderWarp.size != order + 1 || voice.vocoderWarpAllPass != allPass) {
+    voice.vocoderWarp = MakeCepstrumWarp(order, {allPass, static_cast<double>(voice.sampleRate)},
+                                         {kVocoderAllPass, static_cast<double>(kVocoderRate)});
+    voice.vocoderWarpAllPass = allPass;
   }
-  return voice.outputWarp;
+  return voice.vocoderWarp;
 }
 
-// The generated parameters as the vocoder at the output rate takes them:
-// every frame's mel-cepstrum brought to the output rate's band, and its
-// pitch period at that rate. The voice's third stream, a low-pass filter of
-// 31 taps for its 48 kHz pulses (the rest of the band gets noise), is the
-// same filter in every state, flat within 0.3 dB up to 4 kHz: below 4 kHz
+// The generated parameters as the engine's vocoder takes them: every frame's
+// mel-cepstrum brought to its rate's band, and its pitch period at that
+// rate. The voice's third stream, a low-pass filter of 31 taps for its
+// 48 kHz pulses (the rest of the band gets noise), is the same filter in
+// every state, flat within 0.3 dB up to 4 kHz, the band the output keeps:
 // voiced frames are pulses alone, so it is left out.
-VocoderFrames FramesAtOutputRate(const HTS_PStreamSet& parameters, const CepstrumWarp& warp,
-                                 double samplesPerFrame) {
+VocoderFrames FramesForVocoder(const HTS_PStreamSet& parameters, const CepstrumWarp& warp,
+                               double samplesPerFrame) {
   const HTS_PStream& spectra = parameters.pstream[kSpectrumStream];
   const HTS_PStream& logF0 = parameters.pstream[kLogF0Stream];
   VocoderFrames frames;
   frames.size = spectra.vector_length;
   frames.samplesPerFrame = samplesPerFrame;
-  frames.allPass = kOutputAllPass;
+  frames.allPass = kVocoderAllPass;
   frames.melCepstra.resize(spectra.length * frames.size);
   frames.periods.assign(spectra.length, 0.0);
   std::vector<double> scratch;
@@ -97,7 +97,7 @@ VocoderFrames FramesAtOutputRate(const HTS_PStreamSet& parameters, const Cepstru
   std::size_t voiced = 0;
   for (std::size_t frame = 0; frame < spectra.length && voiced < logF0.length; ++frame) {
     if (logF0.msd_flag != nullptr && !logF0.msd_flag[frame]) continue;
-    frames.periods[frame] = static_cast<double>(kOutputRate) / std::exp(logF0.par[voiced++][0]);
+    frames.periods[frame] = static_cast<double>(kVocoderRate) / std::exp(logF0.par[voiced++][0]);
   }
   return frames;
 }
@@ -152,7 +152,8 @@ bool GenerateStates(HTS_Engine* engine, const FullContextLabels& labels, int spe
   return true;
 }
 
-// libhtsengine's vocoder at the voice's own rate, low-pass stream and all.
+// libhtsengine's vocoder at the voice's own rate, low-pass stream and all:
+// six times the work, kept to compare with.
 bool VocodeAtVoiceRate(HtsVoice& voice, const HtsSettings& settings, double samplesPerFrame,
                        std::vector<std::int16_t>& speech) {
   HTS_Engine* engine = &voice.engine;
@@ -167,13 +168,13 @@ bool VocodeAtVoiceRate(HtsVoice& voice, const HtsSettings& settings, double samp
   return true;
 }
 
-// The engine's own vocoder at the output rate (above).
-bool VocodeAtOutputRate(HtsVoice& voice, const HtsSettings& settings, double samplesPerFrame,
-                        std::vector<std::int16_t>& speech) {
+// The engine's own vocoder (above).
+bool VocodeOwn(HtsVoice& voice, const HtsSettings& settings, double samplesPerFrame,
+               std::vector<std::int16_t>& speech) {
   const HTS_PStreamSet& parameters = voice.engine.pss;
   const std::size_t order = parameters.pstream[kSpectrumStream].vector_length - 1;
-  const CepstrumWarp& warp = OutputWarp(voice, settings.allPass, order);
-  CopySpeech(Vocode(FramesAtOutputRate(parameters, warp, samplesPerFrame)), std::pow(10.0, kVolumeDecibels / 20.0),
+  const CepstrumWarp& warp = VocoderWarp(voice, settings.allPass, order);
+  CopySpeech(Vocode(FramesForVocoder(parameters, warp, samplesPerFrame)), std::pow(10.0, kVolumeDecibels / 20.0),
              speech);
   return true;
 }
@@ -183,8 +184,8 @@ bool VocodeAtOutputRate(HtsVoice& voice, const HtsSettings& settings, double sam
 // own change of pace. The outer silences vary most of all, and they are cut
 // afterwards; so the length of what is left is brought to exactly 100/speed
 // of its length at the normal speed through the frame period (a fractional
-// number of samples at the output rate; whole ones at the voice's rate,
-// where they are six times finer).
+// number of samples for the engine's vocoder; whole ones at the voice's
+// rate, where they are three times finer).
 int Synthesize(HtsVoice& voice, const FullContextLabels& labels, int speed, const HtsSettings& settings,
                SpeechBuffers& buffers) {
   HTS_Engine* engine = &voice.engine;
@@ -199,8 +200,8 @@ int Synthesize(HtsVoice& voice, const FullContextLabels& labels, int speed, cons
   SetSilenceLength(engine->sss, 0, kLeadingSilenceFrames);
   SetSilenceLength(engine->sss, labels.lines.size() - 1, kTrailingSilenceFrames);
 
-  const bool atVoiceRate = !OutputRateWanted();
-  const std::size_t rate = atVoiceRate ? voice.sampleRate : kOutputRate;
+  const bool atVoiceRate = VoiceRateWanted();
+  const std::size_t rate = atVoiceRate ? voice.sampleRate : kVocoderRate;
   double samplesPerFrame = static_cast<double>(voice.framePeriod * rate) / static_cast<double>(voice.sampleRate);
   if (speed != kNormalSpeed) {
     samplesPerFrame *= static_cast<double>(normalFrames * kNormalSpeed) /
@@ -211,7 +212,7 @@ int Synthesize(HtsVoice& voice, const FullContextLabels& labels, int speed, cons
   if (!HTS_Engine_generate_parameter_sequence(engine)) return kOtherError;
   RaiseQuestionEnds(engine, labels);
   const bool vocoded = atVoiceRate ? VocodeAtVoiceRate(voice, settings, samplesPerFrame, buffers.speech)
-                                   : VocodeAtOutputRate(voice, settings, samplesPerFrame, buffers.speech);
+                                   : VocodeOwn(voice, settings, samplesPerFrame, buffers.speech);
   if (!vocoded) return kOtherError;
   buffers.speechRate = static_cast<int>(rate);
   return 0;

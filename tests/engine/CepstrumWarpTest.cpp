@@ -43,31 +43,39 @@ TEST(CepstrumWarp, KeepsTheEnvelopeOverTheLowerBand) {
     MelCepstrumFormat to;
   };
   const Case cases[] = {
-      {{0.55, 48000}, {0.31, 8000}},  // the voice as recorded
-      {{0.46, 48000}, {0.31, 8000}},  // the voice folders' own constants
+      {{0.55, 48000}, {0.42, 16000}},  // the voice as recorded, to the vocoder's rate
+      {{0.46, 48000}, {0.42, 16000}},  // the voice folders' own constants
+      {{0.58, 48000}, {0.42, 16000}},
+      {{0.55, 48000}, {0.31, 8000}},   // to the output rate
+      {{0.46, 48000}, {0.31, 8000}},
       {{0.58, 48000}, {0.31, 8000}},
       {{0.42, 16000}, {0.42, 16000}},  // same format: nothing changes
-      {{0.55, 48000}, {0.42, 16000}},
   };
   constexpr std::size_t kOrder = 34;
+  constexpr double kHeardTop = 0.95 * 4000.0;
   const std::vector<double> source = VoiceLikeCepstrum(kOrder);
   for (const Case& row : cases) {
     std::vector<double> warped = source;
     std::vector<double> scratch;
     const CepstrumWarp warp = MakeCepstrumWarp(kOrder, row.from, row.to);
     WarpCepstrum(warp, warped.data(), scratch);
-    // Up to 95 % of the new band, as the speech is heard.
+    // Closely over the band the output keeps (to 95 % of 4 kHz), as the
+    // speech is heard; within half a decibel over the rest of the new band
+    // (to 95 % of it), which shapes the filter's phase.
     const double top = 0.95 * row.to.sampleRate / 2.0;
-    double largest = 0.0;
+    double largestHeard = 0.0, largest = 0.0;
     for (double hertz = 25.0; hertz <= top; hertz += 25.0) {
-      const double difference =
-          LogMagnitude(warped, row.to, hertz) - LogMagnitude(source, row.from, hertz) - warp.gain;
-      largest = std::max(largest, std::abs(difference));
+      // In decibels: 20 log10(e) per neper.
+      const double difference = std::abs(LogMagnitude(warped, row.to, hertz) -
+                                         LogMagnitude(source, row.from, hertz) - warp.gain) *
+                                20.0 / std::numbers::ln10;
+      largest = std::max(largest, difference);
+      if (hertz <= kHeardTop) largestHeard = std::max(largestHeard, difference);
     }
-    // In decibels: 20 log10(e) per neper.
-    EXPECT_LT(largest * 20.0 / std::numbers::ln10, 0.2)
-        << row.from.allPass << " at " << row.from.sampleRate << " to " << row.to.allPass << " at "
-        << row.to.sampleRate;
+    EXPECT_LT(largestHeard, 0.2) << row.from.allPass << " at " << row.from.sampleRate << " to " << row.to.allPass
+                                 << " at " << row.to.sampleRate;
+    EXPECT_LT(largest, 0.5) << row.from.allPass << " at " << row.from.sampleRate << " to " << row.to.allPass
+                            << " at " << row.to.sampleRate;
   }
 }
 

@@ -49,6 +49,7 @@ TEST(MlsaFilter, ImpulseResponseHasTheEnvelopeOfItsMelCepstrum) {
       {"gain only", 0.31, {0.7}},
       {"steep tilt", 0.31, {0.0, 1.8, 0.3}},
       {"voice at 8 kHz", 0.31, voiceLike},
+      {"voice at 16 kHz", 0.42, voiceLike},
       {"voice at 48 kHz", 0.55, voiceLike},
   };
   for (const Case& row : cases) {
