@@ -7,7 +7,10 @@
 #include <sonic.h>
 #endif
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <dlfcn.h>
 #endif
 
@@ -25,7 +28,23 @@ void Pin([[maybe_unused]] void* symbol) {
 #endif
 }
 
+// This copy of the engine stays too. A script that goes back to a voice
+// loads the same folder's copy again and finds it as it was left, its voice
+// read already: reading the HTS voice is most of what a voice switch costs
+// (some 8 ms, more than speaking a short line), so a dialogue would
+// otherwise pay for it on every line.
+void PinThisCopy() {
+#if defined(_WIN32)
+  HMODULE module = nullptr;
+  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                     reinterpret_cast<LPCWSTR>(&PinThisCopy), &module);
+#else
+  Pin(reinterpret_cast<void*>(&PinThisCopy));
+#endif
+}
+
 void PinAll() {
+  PinThisCopy();
   // Every copy of the engine (one per voice folder) shares these libraries,
   // and espeak-ng keeps its state, its data and a worker thread in its own:
   // they must outlive a copy that goes while another copy, or the same one
