@@ -27,8 +27,10 @@ Pause Stronger(Pause a, Pause b) { return static_cast<int>(a) >= static_cast<int
 bool JoinsPhrase(const Word& previous, const Word& word) {
   if (word.wordClass == WordClass::Particle || word.wordClass == WordClass::Suffix) return true;
   if (previous.wordClass == WordClass::Prefix) return true;
-  // Nouns run together into one compound.
-  return word.wordClass == WordClass::Noun && previous.wordClass == WordClass::Noun;
+  // Nouns run together into one compound, and so does a number with the
+  // noun it counts (10バイト is じゅうば'いと).
+  return word.wordClass == WordClass::Noun &&
+         (previous.wordClass == WordClass::Noun || previous.wordClass == WordClass::Number);
 }
 
 struct PhraseBuilder {

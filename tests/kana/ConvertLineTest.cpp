@@ -50,6 +50,7 @@ TEST_F(ConvertLineTest, NumbersAreReadWholeWithTheirCounters) {
       {"6 月", "ろくがつ'。"},  // spaces around numbers are no pauses
       {"13〜30分", "じゅーさ'んから/さんじゅ'っぷん。"},
       {"1 2", "い'ち/に'。"},    // two numbers, not twelve
+      {"10バイトを3ファイルに", "じゅーば'いとお/さんふぁ'いるに。"},  // a number compounds with its noun
   });
 }
 
