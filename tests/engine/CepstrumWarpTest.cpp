@@ -4,26 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <complex>
 #include <numbers>
 #include <vector>
 
 #include "CepstrumWarp.h"
+#include "MelCepstrumMagnitude.h"
 
 namespace engine {
 namespace {
 
-// log |H| at `hertz`: the series in powers of the all-pass's z^-1.
+// log |H| at `hertz`.
 double LogMagnitude(const std::vector<double>& cepstrum, MelCepstrumFormat format, double hertz) {
-  const std::complex<double> delay = std::polar(1.0, -2.0 * std::numbers::pi * hertz / format.sampleRate);
-  const std::complex<double> allPass = (delay - format.allPass) / (1.0 - format.allPass * delay);
-  std::complex<double> power = 1.0;
-  double sum = 0.0;
-  for (double coefficient : cepstrum) {
-    sum += coefficient * power.real();
-    power *= allPass;
-  }
-  return sum;
+  return enginetest::MelCepstrumLogMagnitude(cepstrum, format.allPass,
+                                             2.0 * std::numbers::pi * hertz / format.sampleRate);
 }
 
 // An envelope with formant-like peaks, its coefficients fading as a voice's do.

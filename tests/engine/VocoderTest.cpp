@@ -11,25 +11,12 @@
 
 #include "Excitation.h"
 #include "FrameSamples.h"
+#include "MelCepstrumMagnitude.h"
 #include "MlsaFilter.h"
 #include "Vocoder.h"
 
 namespace engine {
 namespace {
-
-// log |H| of a mel-cepstrum at angular frequency `omega`, from the all-pass
-// filter's own transfer function.
-double LogMagnitude(const std::vector<double>& cepstrum, double allPass, double omega) {
-  const std::complex<double> delay = std::polar(1.0, -omega);
-  const std::complex<double> warped = (delay - allPass) / (1.0 - allPass * delay);
-  std::complex<double> power = 1.0;
-  double sum = 0.0;
-  for (double coefficient : cepstrum) {
-    sum += coefficient * power.real();
-    power *= warped;
-  }
-  return sum;
-}
 
 double Decibels(double nepers) { return nepers * 20.0 / std::numbers::ln10; }
 
@@ -66,7 +53,7 @@ TEST(MlsaFilter, ImpulseResponseHasTheEnvelopeOfItsMelCepstrum) {
       for (std::size_t n = 0; n < response.size(); ++n) {
         sum += response[n] * std::polar(1.0, -omega * static_cast<double>(n));
       }
-      const double error = std::log(std::abs(sum)) - LogMagnitude(row.cepstrum, row.allPass, omega);
+      const double error = std::log(std::abs(sum)) - enginetest::MelCepstrumLogMagnitude(row.cepstrum, row.allPass, omega);
       largest = std::max(largest, std::abs(Decibels(error)));
     }
     EXPECT_LT(largest, 0.2) << row.name;
