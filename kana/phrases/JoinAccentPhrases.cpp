@@ -69,6 +69,7 @@ struct PhraseBuilder {
       previous = nullptr;
       return;
     }
+    if (word.endsPhrase) previous = nullptr;
     if (word.morae == 0) return;
     if (previous != nullptr && JoinsPhrase(*previous, word)) {
       Join(word);

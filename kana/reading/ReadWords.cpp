@@ -70,12 +70,40 @@ std::optional<std::string> AsciiDigits(std::string_view fullWidth) {
   return ascii;
 }
 
-// What a punctuation mark does; nothing for a mark that is not a pause.
+// Marks a reader voices as a pause: sentence ends, commas, and the marks
+// that set words apart (an aside in brackets, a colon, a dash, dots).
+struct PauseMark {
+  char32_t mark;
+  Pause pause;
+};
+constexpr PauseMark kPauseMarks[] = {
+    {U'。', Pause::Period},   {U'．', Pause::Period},   {U'！', Pause::Period},  {U'‼', Pause::Period},
+    {U'？', Pause::Question}, {U'⁉', Pause::Question}, {U'⁈', Pause::Question},
+    {U'、', Pause::Comma},    {U'，', Pause::Comma},    {U'：', Pause::Comma},   {U'；', Pause::Comma},
+    {U'…', Pause::Comma},    {U'‥', Pause::Comma},    {U'―', Pause::Comma},   {U'—', Pause::Comma},
+    {U'─', Pause::Comma},    {U'（', Pause::Comma},    {U'）', Pause::Comma},   {U'〔', Pause::Comma},
+    {U'〕', Pause::Comma},    {U'【', Pause::Comma},    {U'】', Pause::Comma},
+};
+
+// What a run of punctuation marks does (the strongest of its pauses);
+// nothing when it holds anything else.
 std::optional<Pause> PauseOf(std::string_view surface) {
-  if (surface == "、" || surface == "，" || surface == "：" || surface == "；") return Pause::Comma;
-  if (surface == "。" || surface == "．" || surface == "！" || surface == "‼") return Pause::Period;
-  if (surface == "？" || surface == "⁉" || surface == "⁈") return Pause::Question;
-  return std::nullopt;
+  std::optional<Pause> strongest;
+  for (std::size_t at = 0; at < surface.size();) {
+    const Utf8Char c = DecodeUtf8(surface, at);
+    at += c.length;
+    const PauseMark* found = nullptr;
+    for (const PauseMark& mark : kPauseMarks) {
+      if (mark.mark == c.code) found = &mark;
+    }
+    if (found == nullptr) return std::nullopt;
+    if (!strongest || static_cast<int>(found->pause) > static_cast<int>(*strongest)) strongest = found->pause;
+  }
+  return strongest;
+}
+
+bool IsClosingQuote(std::string_view surface) {
+  return surface == "」" || surface == "』" || surface == "”" || surface == "’" || surface == "＂";
 }
 
 // Marks that are dropped without a word: brackets, quotes, dashes, dots...
@@ -188,7 +216,16 @@ struct Reader {
   void ReadOne() {
     const Morpheme& m = morphemes[at];
     if (std::optional<Pause> pause = PauseOf(m.surface)) {
+      // A quoted sentence goes on after its closing quote: 「行きます。」と言った.
+      if (*pause == Pause::Period && QuoteGoesOn()) pause = Pause::Comma;
       result.words.push_back(PauseWord(*pause, m.surface));
+      return;
+    }
+    // ・ between words ends a phrase without a pause (赤・青・黄).
+    if (m.surface == "・") {
+      Word word = PauseWord(Pause::None, m.surface);
+      word.endsPhrase = true;
+      result.words.push_back(std::move(word));
       return;
     }
     // ～ between two numbers is said から.
@@ -223,6 +260,21 @@ struct Reader {
                          m.partOfSpeech, m.chainRule);
     MendReading(word);
     result.words.push_back(std::move(word));
+    // A reader breathes after a clause that ends in が (…ですが、), but not
+    // after the case particle.
+    if (m.surface == "が" && m.subclass1 == "接続助詞" && at + 1 < morphemes.size() &&
+        !PauseOf(morphemes[at + 1].surface)) {
+      result.words.push_back(PauseWord(Pause::Comma, {}));
+    }
+  }
+
+  // True when closing quotes follow the morpheme at `at` and a particle
+  // follows them.
+  bool QuoteGoesOn() const {
+    std::size_t next = at + 1;
+    if (next >= morphemes.size() || !IsClosingQuote(morphemes[next].surface)) return false;
+    while (next < morphemes.size() && IsClosingQuote(morphemes[next].surface)) ++next;
+    return next < morphemes.size() && morphemes[next].partOfSpeech == "助詞";
   }
 
   // Two readings the dictionary prefers where a reader would not: 値 on its

@@ -28,6 +28,7 @@ struct Word {
   int morae = 0;
   int accent = 0;             // 0 flat, n: falls after mora n
   std::string chainRule;      // C, P or F rules from the dictionary
+  bool endsPhrase = false;    // a mark without reading that closes the phrase (・)
 };
 
 }  // namespace kana

@@ -4,16 +4,40 @@
 
 namespace kana {
 
+namespace {
+
+constexpr std::string_view kControlLetters = "BbDdMmSsVvc";
+
+// The length of a well-formed control statement <-X:value> at the start of
+// `text` (X a control letter, a value of at least one byte), or 0. Anything
+// else holding "<-" is ordinary text: yomiage would take its opener for a
+// statement and swallow what follows.
+std::size_t StatementLength(std::string_view text) {
+  if (text.size() < 6 || !text.starts_with("<-") || kControlLetters.find(text[2]) == std::string_view::npos ||
+      text[3] != ':') {
+    return 0;
+  }
+  const std::size_t close = text.find('>', 4);
+  if (close == std::string_view::npos || close == 4) return 0;
+  if (text.substr(4, close - 4).find('\0') != std::string_view::npos) return 0;
+  return close + 1;
+}
+
+}  // namespace
+
 std::vector<LineSegment> SplitStatements(std::string_view line) {
   std::vector<LineSegment> segments;
   std::size_t textStart = 0;
   std::size_t at = 0;
   while ((at = line.find("<-", at)) != std::string_view::npos) {
-    const std::size_t close = line.find('>', at);
-    const std::size_t end = close == std::string_view::npos ? line.size() : close + 1;
+    const std::size_t length = StatementLength(line.substr(at));
+    if (length == 0) {
+      at += 2;
+      continue;
+    }
     if (at > textStart) segments.push_back({false, line.substr(textStart, at - textStart)});
-    segments.push_back({true, line.substr(at, end - at)});
-    textStart = at = end;
+    segments.push_back({true, line.substr(at, length)});
+    textStart = at = at + length;
   }
   if (textStart < line.size()) segments.push_back({false, line.substr(textStart)});
   return segments;

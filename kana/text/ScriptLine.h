@@ -12,8 +12,9 @@ struct LineSegment {
   std::string_view text;
 };
 
-// Cuts a line into control statements and the text between them; a
-// statement that never closes runs to the end of the line.
+// Cuts a line into well-formed control statements <-X:value> and the text
+// between them; any other "<-" (an unclosed tag, an unknown letter, "x <- 5")
+// stays in the text.
 std::vector<LineSegment> SplitStatements(std::string_view line);
 
 // True for text written in the notation already: only kana, ー, the marks

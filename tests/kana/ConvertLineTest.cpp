@@ -80,6 +80,26 @@ TEST_F(ConvertLineTest, LatinSymbolsAndPunctuation) {
   });
 }
 
+TEST_F(ConvertLineTest, MarksThatSetWordsApartArePauses) {
+  CheckRows({
+      {"結果（詳細は別紙）を見る", "けっか、しょーさいわ/べっし、お/み'る。"},  // an aside
+      {"あの…ちょっと", "あの、ちょ'っと。"},
+      {"東京―大阪", "とーきょー、おーさか。"},
+      {"注意：熱い", "ちゅ'ーい、あつ'い。"},
+      {"赤・青・黄", "あ'か/あ'お/き'。"},                    // a list: phrases, no pause
+      {"「行きます。」と言った", "いきま'_す、と/いった'。"},  // the quote goes on
+      {"高いが、安い", "たか'いが、やす'い。"},
+      {"高いが安い", "たか'いが、やす'い。"},                // a clause ends in が
+      {"私が行く", "わたしが/いく。"},                        // the case particle does not
+  });
+}
+
+TEST_F(ConvertLineTest, ArrowsInTextAreNeverStatements) {
+  for (const std::string text : {"記号 <- は代入", "x <- 5", "<-S:120", "<-x:1>です"}) {
+    EXPECT_EQ(Convert(text).notation.find("<-"), std::string::npos) << text;
+  }
+}
+
 TEST_F(ConvertLineTest, StatementsAndNotationPassThrough) {
   CheckRows({
       {"<-S:120>今日は雨。<-b:300>", "<-S:120>きょ'ーわ/あ'め。<-b:300>"},

@@ -19,7 +19,11 @@ TEST(KanaText, StatementsAreCutOutAsWritten) {
       {"<-S:120>今日は<-b:300>晴れ", {{true, "<-S:120>"}, {false, "今日は"}, {true, "<-b:300>"}, {false, "晴れ"}}},
       {"<-c:コメント、ですか？>", {{true, "<-c:コメント、ですか？>"}}},
       {"a<b>c", {{false, "a<b>c"}}},
-      {"文<-S:120", {{false, "文"}, {true, "<-S:120"}}},  // never closes: the rest is the statement
+      // Only a well-formed statement is one; any other "<-" is text.
+      {"文<-S:120", {{false, "文<-S:120"}}},
+      {"x <- 5 と書く", {{false, "x <- 5 と書く"}}},
+      {"<-S:>a<-x:1>b<-S120>", {{false, "<-S:>a<-x:1>b<-S120>"}}},
+      {"<-<-V:50>", {{false, "<-"}, {true, "<-V:50>"}}},
   };
   for (const Row& row : rows) {
     const std::vector<kana::LineSegment> segments = kana::SplitStatements(row.line);
