@@ -69,6 +69,10 @@ int RunConverter(const std::vector<std::string>& arguments) {
     platform::WriteStandardOutput(std::string(kKanaUsage) + "\n");
     return 0;
   }
+  if (options.showVersion) {
+    platform::WriteStandardOutput("yomiage-kana " YOMIAGE_VERSION "\n");
+    return 0;
+  }
 
   UserDictionary userWords;
   const std::string configured = platform::UserConfigurationFile("words.tsv");

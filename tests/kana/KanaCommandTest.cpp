@@ -80,6 +80,26 @@ TEST(KanaCommand, UsageErrorsAndUnreadableInput) {
   EXPECT_EQ(help.output.substr(0, 19), "usage: yomiage-kana");
 }
 
+TEST(KanaCommand, HelpAndVersionOnStandardOutput) {
+  struct Row {
+    std::vector<std::string> arguments;
+    std::string outputStart;
+  };
+  const std::vector<Row> rows = {
+      {{"--help"}, "usage: yomiage-kana"},
+      {{"-h"}, "usage: yomiage-kana"},
+      {{"--version"}, std::string("yomiage-kana ") + YOMIAGE_VERSION + "\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.arguments[0]);
+    const ProcessResult result = Kana(row.arguments);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.output.substr(0, row.outputStart.size()), row.outputStart);
+    EXPECT_EQ(result.errors, "");
+  }
+  EXPECT_EQ(Kana({"--version"}).output, std::string("yomiage-kana ") + YOMIAGE_VERSION + "\n");
+}
+
 TEST(KanaCommand, CharactersWithoutReadingAreReportedOncePerRun) {
   RunOptions options;
   options.input = "雨😀\n晴れ\n雪😀𠮷\n";
