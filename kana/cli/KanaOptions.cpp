@@ -21,7 +21,8 @@ const char* const kKanaUsage =
     "  --version         show the program's version\n"
     "Example: yomiage-kana story.txt | yomiage -f:story.wav /dev/stdin\n"
 #endif
-    "Exit codes: 0 done (perhaps with warnings), 1 the input or the dictionary could not be read,\n"
+    "Exit codes: 0 done (perhaps with warnings), 1 the input or the dictionary could not be read\n"
+    "or the output could not be written,\n"
     "2 a usage error.";
 
 KanaOptions ParseKanaOptions(const std::vector<std::string>& arguments) {
