@@ -12,14 +12,17 @@ const char* const kKanaUsage =
     "                    %APPDATA%\\yomiage\\words.tsv)\n"
     "  --dictionary DIR  the MeCab dictionary folder (default: dic beside the program)\n"
     "  -h, --help        show this text\n"
+    "  --version         show the program's version\n"
     "Example: yomiage-kana story.txt > story-kana.txt && yomiage -f:story.wav story-kana.txt\n"
 #else
     "                    $XDG_CONFIG_HOME/yomiage/words.tsv, default ~/.config/yomiage/words.tsv)\n"
     "  --dictionary DIR  the MeCab dictionary folder (default: Debian's open-jtalk-mecab-naist-jdic)\n"
     "  -h, --help        show this text\n"
+    "  --version         show the program's version\n"
     "Example: yomiage-kana story.txt | yomiage -f:story.wav /dev/stdin\n"
 #endif
-    "Exit codes: 0 done (perhaps with warnings), 1 the input or the dictionary could not be read,\n"
+    "Exit codes: 0 done (perhaps with warnings), 1 the input or the dictionary could not be read\n"
+    "or the output could not be written,\n"
     "2 a usage error.";
 
 KanaOptions ParseKanaOptions(const std::vector<std::string>& arguments) {
@@ -36,6 +39,8 @@ KanaOptions ParseKanaOptions(const std::vector<std::string>& arguments) {
     };
     if (argument == "-h" || argument == "--help") {
       options.showUsage = true;
+    } else if (argument == "--version") {
+      options.showVersion = true;
     } else if (argument == "-e") {
       const std::string* encoding = value();
       if (encoding == nullptr) return options;

@@ -15,6 +15,7 @@ struct KanaOptions {
   std::vector<std::string> userDictionaries;  // -u, in order
   std::string dictionaryFolder;               // --dictionary; the Debian path when empty
   bool showUsage = false;                     // -h
+  bool showVersion = false;                   // --version
   std::string error;                          // a usage error, when not empty
 };
 

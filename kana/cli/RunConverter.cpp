@@ -48,6 +48,17 @@ bool LoadUserDictionary(UserDictionary& dictionary, const std::string& path, boo
   return true;
 }
 
+// Writes a block of output; false when the run must end: the reader has
+// gone (nobody wants the rest, as for any filter), or the write failed,
+// which is said once.
+bool WriteOutput(std::string_view bytes) {
+  const platform::StreamWrite written = platform::WriteStandardOutput(bytes);
+  if (written.status == platform::StreamWriteStatus::Failed) {
+    Complain("cannot write standard output: " + written.reason);
+  }
+  return written.status == platform::StreamWriteStatus::Done;
+}
+
 // The folder the build names, or, when it names none, the dic folder beside
 // the program, where the Windows zip has it.
 std::string DefaultDictionaryFolder() {
@@ -93,7 +104,10 @@ int RunConverter(const std::vector<std::string>& arguments) {
     return 2;
   }
   if (options.showUsage) {
-    platform::WriteStandardOutput(std::string(kKanaUsage) + "\n");
+    return WriteOutput(std::string(kKanaUsage) + "\n") ? 0 : 1;
+  }
+  if (options.showVersion) {
+    platform::WriteStandardOutput("yomiage-kana " YOMIAGE_VERSION "\n");
     return 0;
   }
 
@@ -139,12 +153,11 @@ int RunConverter(const std::vector<std::string>& arguments) {
     output += converted.notation;
     output += line.lineBreak.empty() ? std::string_view("\n") : line.lineBreak;
     if (output.size() >= kOutputBlock) {
-      platform::WriteStandardOutput(EncodeOutput(output, outputEncoding));
+      if (!WriteOutput(EncodeOutput(output, outputEncoding))) return 1;
       output.clear();
     }
   }
-  platform::WriteStandardOutput(EncodeOutput(output, outputEncoding));
-  return 0;
+  return WriteOutput(EncodeOutput(output, outputEncoding)) ? 0 : 1;
 }
 
 }  // namespace kana

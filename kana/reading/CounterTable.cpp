@@ -72,6 +72,11 @@ const CounterRule kCounters[] = {
     {.surface = "枚", .plain = "マイ"},
     {.surface = "位", .plain = "イ"},
     {.surface = "号", .plain = "ゴー"},
+    {.surface = "ドル", .plain = "ドル"},
+    {.surface = "ユーロ", .plain = "ユーロ"},
+    {.surface = "ポンド", .plain = "ポンド"},
+    {.surface = "平方メートル", .plain = "ヘーホーメートル", .takesFractions = true},
+    {.surface = "立方メートル", .plain = "リッポーメートル", .takesFractions = true},
     {.surface = "つ", .plain = "", .largest = 10},
 };
 
@@ -82,7 +87,8 @@ struct CounterSpelling {
 
 const CounterSpelling kOtherSpellings[] = {
     {"才", "歳"},   {"か月", "ヶ月"}, {"カ月", "ヶ月"}, {"ケ月", "ヶ月"},
-    {"ヵ月", "ヶ月"}, {"箇月", "ヶ月"}, {"％", "%"},
+    {"ヵ月", "ヶ月"}, {"箇月", "ヶ月"}, {"％", "%"},  {"℃", "度"},   {"°", "度"},
+    {"㎡", "平方メートル"}, {"㎥", "立方メートル"},
 };
 
 const WholeReading kWholeReadings[] = {

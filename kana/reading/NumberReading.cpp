@@ -129,3 +129,79 @@ std::optional<SpokenWord> ReadDay(std::string_view digits) {
 }
 
 }  // namespace kana
+
+namespace kana {
+
+namespace {
+
+// The units 何 may take, as they sound after its ン (ナンビャク, ナンゼン).
+struct HowManyUnit {
+  std::string_view written;
+  std::string_view kana;
+  ElementKind kind;
+};
+constexpr HowManyUnit kHowManyUnits[] = {
+    {"十", "ジュー", ElementKind::Ten},      {"百", "ビャク", ElementKind::Hundred},
+    {"千", "ゼン", ElementKind::Thousand},    {"万", "マン", ElementKind::GroupUnit},
+    {"億", "オク", ElementKind::GroupUnit},   {"兆", "チョー", ElementKind::GroupUnit},
+};
+
+}  // namespace
+
+std::optional<SpokenWord> ReadHowMany(std::string_view units, std::string_view counter) {
+  if (units.empty() && counter.empty()) return std::nullopt;
+  std::vector<NumberElement> elements = {{"ナン", ElementKind::Multiplier, 0}};
+  std::size_t lastUnit = std::size(kHowManyUnits);
+  while (!units.empty()) {
+    std::size_t found = std::size(kHowManyUnits);
+    for (std::size_t index = 0; index < std::size(kHowManyUnits); ++index) {
+      if (units.starts_with(kHowManyUnits[index].written)) found = index;
+    }
+    if (found == std::size(kHowManyUnits)) return std::nullopt;
+    // Units fall in size (何千万, 何百), never 何万千 or 何十百.
+    const bool large = kHowManyUnits[found].kind == ElementKind::GroupUnit;
+    if (lastUnit != std::size(kHowManyUnits)) {
+      const bool lastLarge = kHowManyUnits[lastUnit].kind == ElementKind::GroupUnit;
+      if ((lastLarge && !large) || (lastLarge == large && found >= lastUnit)) return std::nullopt;
+    }
+    elements.push_back({std::string(kHowManyUnits[found].kana), kHowManyUnits[found].kind, 0});
+    units.remove_prefix(kHowManyUnits[found].written.size());
+    lastUnit = found;
+  }
+  if (counter.empty()) return PlainNumberWord(elements);
+  const CounterRule* rule = FindCounter(counter);
+  if (rule == nullptr || rule->plain.empty()) return std::nullopt;
+  return CounterWord(std::move(elements), *rule);
+}
+
+std::optional<SpokenWord> ReadDottedNumbers(std::string_view digits) {
+  std::vector<NumberElement> elements;
+  int parts = 0;
+  while (true) {
+    const std::size_t point = digits.find('.');
+    std::optional<WrittenNumber> part = ParseWrittenNumber(digits.substr(0, point));
+    if (!part || !part->fraction.empty()) return std::nullopt;
+    if (!elements.empty()) {
+      Geminate(elements.back(), kGeminatesST);
+      elements.push_back({"テン", ElementKind::Point, 0});
+    }
+    for (NumberElement& element : SpellNumber(*part)) elements.push_back(std::move(element));
+    ++parts;
+    if (point == std::string_view::npos) break;
+    digits.remove_prefix(point + 1);
+  }
+  if (parts < 3) return std::nullopt;
+  return PlainNumberWord(elements);
+}
+
+std::optional<SpokenWord> ReadFraction(std::string_view numerator, std::string_view denominator) {
+  std::optional<SpokenWord> over = ReadNumber(denominator);
+  std::optional<SpokenWord> part = ReadNumber(numerator);
+  if (!over || !part) return std::nullopt;
+  std::string pronunciation = over->pronunciation + "ブンノ";
+  const int before = CountMorae(pronunciation);
+  pronunciation += part->pronunciation;
+  return MakeWord(std::move(pronunciation), before + part->accent);
+}
+
+}  // namespace kana

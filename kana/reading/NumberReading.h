@@ -33,4 +33,16 @@ std::optional<SpokenWord> ReadNumberWithCounter(std::string_view digits, std::st
 // Other days read as ReadNumberWithCounter(digits, "日"). Nothing outside 1..31.
 std::optional<SpokenWord> ReadDay(std::string_view digits);
 
+// 何 with the units after it (何万, 何百; none for 何 alone) and a counter
+// (empty: none): ナンマンニン, ナンボン, ナンガイ. Nothing for units out of
+// order, a counter that is not one we read, or 何 with neither.
+std::optional<SpokenWord> ReadHowMany(std::string_view units, std::string_view counter);
+
+// A version or an address of numbers: "1.2.0" is イッテンニテンゼロ, each
+// part a whole number and each point テン. Nothing without two points.
+std::optional<SpokenWord> ReadDottedNumbers(std::string_view digits);
+
+// A fraction as it is said, the denominator first: 2/3 is サンブンノニ.
+std::optional<SpokenWord> ReadFraction(std::string_view numerator, std::string_view denominator);
+
 }  // namespace kana

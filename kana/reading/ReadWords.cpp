@@ -4,7 +4,7 @@
 
 #include "text/Morae.h"
 #include "reading/LatinWords.h"
-#include "reading/NumberReading.h"
+#include "reading/NumberRun.h"
 #include "text/KanaForms.h"
 #include "text/Utf8.h"
 
@@ -31,45 +31,7 @@ constexpr SpokenSymbol kSpokenSymbols[] = {
     {"÷", "ワル", 1},
 };
 
-Word MakeWord(WordClass wordClass, std::string surface, std::string pronunciation, int accent,
-              std::string partOfSpeech = "名詞", std::string chainRule = {}) {
-  Word word;
-  word.wordClass = wordClass;
-  word.surface = std::move(surface);
-  word.partOfSpeech = std::move(partOfSpeech);
-  word.morae = CountMorae(pronunciation);
-  word.pronunciation = std::move(pronunciation);
-  word.accent = accent > word.morae ? word.morae : accent;
-  word.chainRule = std::move(chainRule);
-  return word;
-}
-
-Word PauseWord(Pause pause, std::string surface) {
-  Word word;
-  word.pause = pause;
-  word.surface = std::move(surface);
-  return word;
-}
-
 bool IsFullWidthDigit(char32_t c) { return c >= U'０' && c <= U'９'; }
-
-// Full-width digits and the marks between them, as the ASCII the number
-// reader takes; nothing when the text holds anything else.
-std::optional<std::string> AsciiDigits(std::string_view fullWidth) {
-  std::string ascii;
-  for (std::size_t at = 0; at < fullWidth.size();) {
-    const Utf8Char c = DecodeUtf8(fullWidth, at);
-    at += c.length;
-    if (IsFullWidthDigit(c.code)) {
-      ascii.push_back(static_cast<char>('0' + (c.code - U'０')));
-    } else if (c.code == U'，' || c.code == U'．') {
-      ascii.push_back(c.code == U'，' ? ',' : '.');
-    } else {
-      return std::nullopt;
-    }
-  }
-  return ascii;
-}
 
 // Marks a reader voices as a pause: sentence ends, commas, and the marks
 // that set words apart (an aside in brackets, a colon, a dash, dots).
@@ -172,51 +134,6 @@ struct Reader {
       i += c.length;
       if (!IsSilentMark(c.code)) result.unreadable.push_back(c.code);
     }
-  }
-
-  // A run of digit morphemes (with the commas and points between them),
-  // read whole, with the counter after it when there is one.
-  bool ReadNumberRun() {
-    std::string written;
-    std::size_t end = at;
-    while (end < morphemes.size() && morphemes[end].partOfSpeech == "名詞" &&
-           morphemes[end].subclass1 == "数" && (end == at || !morphemes[end].spaceBefore)) {
-      std::optional<std::string> digits = AsciiDigits(morphemes[end].surface);
-      if (!digits) break;
-      written += *digits;
-      ++end;
-    }
-    // A comma or point at the end belongs to the text, not to the number.
-    while (end > at && (written.back() == ',' || written.back() == '.')) {
-      written.pop_back();
-      --end;
-    }
-    if (end == at) return false;
-    const Morpheme* counter = end < morphemes.size() ? &morphemes[end] : nullptr;
-    const bool isCounter = counter != nullptr &&
-                           ((counter->subclass1 == "接尾" && counter->subclass2 == "助数詞") ||
-                            counter->surface == "％" || counter->surface == "つ");
-    if (isCounter) {
-      const bool dayOfMonth = counter->surface == "日" && !result.words.empty() &&
-                              result.words.back().surface.ends_with("月");
-      std::optional<SpokenWord> spoken = dayOfMonth ? ReadDay(written) : std::nullopt;
-      if (!spoken) spoken = ReadNumberWithCounter(written, counter->surface);
-      if (spoken) {
-        Word word = MakeWord(WordClass::Number, {}, spoken->pronunciation, spoken->accent);
-        for (std::size_t i = at; i <= end; ++i) word.surface += morphemes[i].surface;
-        result.words.push_back(std::move(word));
-        at = end + 1;
-        return true;
-      }
-    }
-    if (std::optional<SpokenWord> spoken = ReadNumber(written)) {
-      Word word = MakeWord(WordClass::Number, {}, spoken->pronunciation, spoken->accent);
-      for (std::size_t i = at; i < end; ++i) word.surface += morphemes[i].surface;
-      result.words.push_back(std::move(word));
-      at = end;
-      return true;
-    }
-    return false;  // not one number ("1,2,3"): each piece goes its own way
   }
 
   void ReadOne() {
@@ -323,7 +240,13 @@ struct Reader {
 
   void Run() {
     while (at < morphemes.size()) {
-      if (morphemes[at].subclass1 == "数" && ReadNumberRun()) continue;
+      if (MayStartNumber(morphemes[at])) {
+        if (std::optional<NumberRun> run = ReadNumberRun(morphemes, at, result.words)) {
+          for (Word& word : run->words) result.words.push_back(std::move(word));
+          at = run->end;
+          continue;
+        }
+      }
       ReadOne();
       ++at;
     }

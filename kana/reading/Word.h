@@ -31,4 +31,12 @@ struct Word {
   bool endsPhrase = false;    // a mark without reading that closes the phrase (・)
 };
 
+// A word with the given reading; its mora count from the pronunciation, its
+// nucleus kept inside the word.
+Word MakeWord(WordClass wordClass, std::string surface, std::string pronunciation, int accent,
+              std::string partOfSpeech = "名詞", std::string chainRule = {});
+
+// A punctuation word: no reading, only a pause.
+Word PauseWord(Pause pause, std::string surface);
+
 }  // namespace kana

@@ -61,6 +61,16 @@ int RunProgram(const std::vector<std::string>& arguments) {
     ShowUsage();
     return 1;
   }
+  switch (commandLine.infoRequest) {
+    case InfoRequest::Help:
+      ShowHelp();
+      return 0;
+    case InfoRequest::Version:
+      ShowVersion();
+      return 0;
+    case InfoRequest::None:
+      break;
+  }
   if (!commandLine.inputArgument) {
     platform::WriteConsoleLine(kNothingToRead);
     return 1;

@@ -19,6 +19,12 @@ void ApplyMessageOption(std::string_view argument, render::RenderSettings& setti
   if (render::ApplyMessageLevel(level, settings)) settings.MessageLevelLocked = true;
 }
 
+std::optional<InfoRequest> LongOption(std::string_view argument) {
+  if (argument == "--help") return InfoRequest::Help;
+  if (argument == "--version") return InfoRequest::Version;
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool IsOption(const std::string& argument) {
@@ -37,6 +43,11 @@ CommandLine ScanOptions(const std::vector<std::string>& arguments, render::Rende
     if (!IsOption(argument)) {
       commandLine.inputArgument = argument;
       continue;
+    }
+    // Any other "--word" stays an unknown option, ignored like "-z".
+    if (auto request = LongOption(argument)) {
+      commandLine.infoRequest = *request;
+      return commandLine;
     }
     const char letter = argument.size() > 1 ? argument[1] : '\0';
     switch (letter) {

@@ -9,8 +9,16 @@
 
 namespace cli {
 
+// The long options that answer a question instead of speaking.
+enum class InfoRequest {
+  None,
+  Help,     // --help: the usage and the additions to it, exit 0
+  Version,  // --version
+};
+
 struct CommandLine {
   bool usageRequested = false;               // -? or -h: show the usage and stop
+  InfoRequest infoRequest = InfoRequest::None;  // stops the scan as -h does
   std::optional<std::string> inputArgument;  // the last plain argument
   std::string outputPath;                    // from -f:name
 };

@@ -24,4 +24,18 @@ void ShowUsage() {
   for (const char* line : kUsageLines) platform::WriteConsoleLine(line);
 }
 
+void ShowHelp() {
+  ShowUsage();
+  // What the program does beyond its classic switches; the usage text itself
+  // stays as scripts and wrappers have always seen it.
+  static constexpr const char* kMoreLines[] = {
+      "【その他のスイッチ】",
+      " --help\tこの説明を表示。",
+      " --version\t版数を表示。",
+  };
+  for (const char* line : kMoreLines) platform::WriteConsoleLine(line);
+}
+
+void ShowVersion() { platform::WriteConsoleLine("yomiage " YOMIAGE_VERSION); }
+
 }  // namespace cli

@@ -128,8 +128,17 @@ void HoldThread(std::uint32_t milliseconds);
 std::optional<std::string> ReadFileBytes(const std::string& path);
 // Standard input to its end; nothing when it cannot be read.
 std::optional<std::string> ReadStandardInput();
-// Writes to standard output; false when not everything was written.
-bool WriteStandardOutput(std::string_view bytes);
+enum class StreamWriteStatus {
+  Done,        // every byte written
+  ReaderGone,  // the reading end of a pipe closed: nobody wants the rest
+  Failed,      // a full disk, a device error, a stream that was never open
+};
+struct StreamWrite {
+  StreamWriteStatus status = StreamWriteStatus::Done;
+  std::string reason;  // for Failed: the system's words, UTF-8
+};
+// Writes to standard output and says whether everything was written.
+StreamWrite WriteStandardOutput(std::string_view bytes);
 // One line of UTF-8 text to standard error, in the locale's charset.
 void WriteErrorLine(std::string_view utf8Line);
 

@@ -58,6 +58,32 @@ struct FailureRow {
   int exitCode;
 };
 
+// The long forms answer on standard output and end the run as a success;
+// -h keeps its old exit code, and other "--" words stay unknown options.
+TEST(Driver, HelpAndVersion) {
+  const std::string help = UsageText() + std::string(
+                                             "【その他のスイッチ】\n"
+                                             " --help\tこの説明を表示。\n"
+                                             " --version\t版数を表示。\n");
+  const std::string version = std::string("yomiage ") + YOMIAGE_VERSION + "\n";
+  const std::vector<FailureRow> rows = {
+      {{"--help"}, help, 0},
+      {{"-o", "あ", "--help", "-h"}, help, 0},
+      {{"--version"}, version, 0},
+      {{"あ", "--version"}, version, 0},
+      {{"-h", "--help"}, UsageText(), 1},
+      {{"--helpme"}, kNothingToRead, 1},
+      {{"--versions", "--"}, kNothingToRead, 1},
+  };
+  for (const FailureRow& row : rows) {
+    SCOPED_TRACE(::testing::PrintToString(row.arguments));
+    const auto result = RunYomiage(row.arguments);
+    EXPECT_EQ(result.exitCode, row.exitCode);
+    EXPECT_EQ(result.output, row.output);
+    EXPECT_EQ(result.errors, "");
+  }
+}
+
 TEST(Driver, RunsThatEndBeforeSpeaking) {
   const std::vector<FailureRow> rows = {
       {{"-o"}, kNothingToRead, 1},

@@ -54,6 +54,46 @@ TEST_F(ConvertLineTest, NumbersAreReadWholeWithTheirCounters) {
   });
 }
 
+TEST_F(ConvertLineTest, KanjiNumeralsAreNumbersWithTheirCounters) {
+  CheckRows({
+      {"二人目の子供", "_ふたり'めの/こども。"},
+      {"鉛筆が一本", "えん_ぴつが/い'っぽん。"},
+      {"八日に", "よーかに。"},
+      {"三日後", "みっか'ご。"},
+      {"三千円", "さんぜ'んえん。"},
+      {"六百", "ろっぴゃ'く。"},
+      {"二十歳", "は'たち。"},          // its own word in kanji
+      {"何万人も", "なんま'んにんも。"},
+      {"二〇二五年", "にせんにじゅーご'ねん。"},
+      {"2万5千円", "にまんごせ'んえん。"},
+  });
+}
+
+TEST_F(ConvertLineTest, SignsCurrenciesAndUnitsAreRead) {
+  CheckRows({
+      {"¥500", "ごひゃ'くえん。"},
+      {"$20です", "にじゅ'ーどるで_す。"},
+      {"-5℃", "まいなすご'ど。"},
+      {"±2", "ぷらすまいなすに'。"},
+      {"100㎡", "ひゃ'_くへーほーめーとる。"},
+      {"3-5", "さ'ん/ご'。"},  // between numbers a dash, not a minus
+      {"6時間眠る", "ろくじ'かん/ねむる。"},
+      {"5日間", "い_つかかん。"},
+  });
+}
+
+TEST_F(ConvertLineTest, TimesFractionsDatesAndVersions) {
+  CheckRows({
+      {"9:45に", "く'じ/よんじゅーご'ふんに。"},
+      {"12:00", "じゅーに'じ。"},
+      {"1:2", "い'_ち/た'い/に'。"},          // no time: a ratio
+      {"2/3が", "さんぶんのに'が。"},
+      {"4/1に", "し'が_つ/ついたち'に。"},   // a date, not a quarter
+      {"2025/4/1", "にせんにじゅーご'ねん/し'が_つ/ついたち'。"},
+      {"バージョン1.2.0", "ば'ーじょん/いってんにてんぜ'ろ。"},
+  });
+}
+
 TEST_F(ConvertLineTest, WordsJoinIntoAccentPhrasesUnderTheirRules) {
   CheckRows({
       {"電源ボタンを押す", "でんげんぼ'たんお/おす。"},        // a compound's nucleus

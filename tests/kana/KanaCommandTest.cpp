@@ -23,6 +23,18 @@ ProcessResult Kana(const std::vector<std::string>& arguments, RunOptions options
                                  arguments, options);
 }
 
+// Runs the built command through the shell, whose `redirection` script
+// places its standard output ("$0" "$@" is the command).
+ProcessResult KanaThroughShell(const std::string& redirection, const std::vector<std::string>& arguments,
+                               RunOptions options = {}) {
+  std::vector<std::string> shellArguments = {
+      "-c", redirection, (testsupport::BuildDirectory() / "yomiage-kana").string()};
+  shellArguments.insert(shellArguments.end(), arguments.begin(), arguments.end());
+  options.environment.emplace_back("XDG_CONFIG_HOME", "/nonexistent");
+  options.environment.emplace_back("LC_ALL", "C.UTF-8");
+  return testsupport::RunCommand("/bin/sh", shellArguments, options);
+}
+
 TEST(KanaCommand, OneOutputLineForEachInputLineInTheInputsEncoding) {
   testsupport::TempDir dir;
   const auto script = dir.path / "story.txt";
@@ -90,6 +102,26 @@ TEST(KanaCommand, UsageErrorsAndUnreadableInput) {
   EXPECT_EQ(help.output.substr(0, 19), "usage: yomiage-kana");
 }
 
+TEST(KanaCommand, HelpAndVersionOnStandardOutput) {
+  struct Row {
+    std::vector<std::string> arguments;
+    std::string outputStart;
+  };
+  const std::vector<Row> rows = {
+      {{"--help"}, "usage: yomiage-kana"},
+      {{"-h"}, "usage: yomiage-kana"},
+      {{"--version"}, std::string("yomiage-kana ") + YOMIAGE_VERSION + "\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.arguments[0]);
+    const ProcessResult result = Kana(row.arguments);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.output.substr(0, row.outputStart.size()), row.outputStart);
+    EXPECT_EQ(result.errors, "");
+  }
+  EXPECT_EQ(Kana({"--version"}).output, std::string("yomiage-kana ") + YOMIAGE_VERSION + "\n");
+}
+
 TEST(KanaCommand, CharactersWithoutReadingAreReportedOncePerRun) {
   RunOptions options;
   options.input = "雨😀\n晴れ\n雪😀𠮷\n";
@@ -116,6 +148,51 @@ TEST(KanaCommand, UserDictionaryFromTheOptionAndTheConfigurationFolder) {
   EXPECT_EQ(result.output, "う'と/あ'まがさ。\n");
   EXPECT_EQ(result.errors, "yomiage-kana: " + (dir.path / "mine.tsv").string() +
                                ": line 2: no tab between the surface and the notation (skipped)\n");
+}
+
+// Output that cannot be written is never taken for success: the first
+// failure is said once and ends the run (exit 1), and a reader that has
+// gone ends it silently. The input makes several blocks of output, and its
+// last line holds a character without a reading: its warning shows that
+// the run went on after the failure.
+TEST(KanaCommand, OutputThatCannotBeWrittenEndsTheRun) {
+  testsupport::TempDir dir;
+  std::string text;
+  for (int line = 0; line < 30000; ++line) text += "雨\n";
+  text += "雨😀\n";
+  testsupport::WriteFileBytes(dir.path / "story.txt", text);
+  struct Row {
+    std::string name;
+    std::string redirection;
+    std::vector<int> closedStreams;
+    std::string errors;
+  };
+  const std::vector<Row> rows = {
+      {"a full device", "\"$0\" \"$@\" > /dev/full; echo \"exit $?\" >&2", {},
+       "yomiage-kana: cannot write standard output: No space left on device\nexit 1\n"},
+      {"a file over the size limit", "trap '' XFSZ; ulimit -f 64; \"$0\" \"$@\" > out.txt; echo \"exit $?\" >&2", {},
+       "yomiage-kana: cannot write standard output: File too large\nexit 1\n"},
+      {"a standard output closed at start", "\"$0\" \"$@\"; echo \"exit $?\" >&2", {1},
+       "yomiage-kana: cannot write standard output: Bad file descriptor\nexit 1\n"},
+      {"a reader that has gone", "{ \"$0\" \"$@\"; echo \"exit $?\" >&2; } | true", {}, "exit 1\n"},
+  };
+  for (const Row& row : rows) {
+    RunOptions options;
+    options.workingDirectory = dir.path;
+    options.closedStreams = row.closedStreams;
+    const ProcessResult result = KanaThroughShell(row.redirection, {"story.txt"}, options);
+    EXPECT_EQ(result.errors, row.errors) << row.name;
+  }
+  // What did fit is what the converter wrote, cut short.
+  const std::string cut = testsupport::ReadFileBytes(dir.path / "out.txt");
+  EXPECT_GT(cut.size(), 0u);
+  EXPECT_LT(cut.size(), 30001u * 11u);
+  EXPECT_EQ(cut.substr(0, 22), "あ'め。\nあ'め。\n");
+
+  // The same output, written whole, ends with the warning and exit 0.
+  const ProcessResult whole = Kana({(dir.path / "story.txt").string()});
+  EXPECT_EQ(whole.exitCode, 0);
+  EXPECT_EQ(whole.errors, "yomiage-kana: line 30001: no reading for 😀\n");
 }
 
 }  // namespace

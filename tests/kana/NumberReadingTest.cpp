@@ -6,6 +6,7 @@
 
 #include "text/Morae.h"
 #include "reading/NumberReading.h"
+#include "reading/NumeralText.h"
 
 namespace {
 
@@ -312,6 +313,57 @@ TEST(NumberReadingTest, DaysOfTheMonth) {
     } else {
       ASSERT_TRUE(day.has_value()) << row.digits;
       EXPECT_EQ(Notation(*day), row.notation) << row.digits;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NumberReadingTest, NumeralsWrittenInKanjiOrMixed) {
+  const struct {
+    std::string written;
+    std::optional<std::string> digits;
+  } rows[] = {
+      {"１２，８００", "12,800"}, {"１．５", "1.5"},       {"三千", "3000"},
+      {"二十", "20"},             {"百二十三", "123"},    {"２万５千", "25000"},
+      {"二〇二五", "2025"},       {"一億二千万", "120000000"}, {"１．２．０", "1.2.0"},
+      {"万", std::nullopt},       {"万億", std::nullopt}, {"一万一億", std::nullopt},
+      {"三本", std::nullopt},     {"", std::nullopt},     {"１．５万", std::nullopt},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(kana::NumeralsAsDigits(row.written), row.digits) << row.written;
+  }
+}
+
+TEST(NumberReadingTest, HowManyVersionsAndFractions) {
+  const struct {
+    std::optional<SpokenWord> word;
+    std::string notation;  // empty: no reading
+  } rows[] = {
+      {kana::ReadHowMany("", "人"), "ナ'ンニン"},
+      {kana::ReadHowMany("", "本"), "ナ'ンボン"},
+      {kana::ReadHowMany("万", "人"), "ナンマ'ンニン"},
+      {kana::ReadHowMany("百", ""), "ナンビャ'ク"},
+      {kana::ReadHowMany("", ""), ""},
+      {kana::ReadHowMany("万千", ""), ""},
+      {kana::ReadHowMany("", "犬"), ""},
+      {kana::ReadDottedNumbers("1.2.0"), "イッテンニテンゼ'ロ"},
+      {kana::ReadDottedNumbers("10.6.12"), "ジュッテンロクテンジュ'ーニ"},
+      {kana::ReadDottedNumbers("1.5"), ""},
+      {kana::ReadDottedNumbers("1..2"), ""},
+      {kana::ReadFraction("2", "3"), "サンブンノニ'"},
+      {kana::ReadFraction("1", "10"), "ジューブンノイ'チ"},
+      {kana::ReadFraction("x", "3"), ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.notation);
+    if (row.notation.empty()) {
+      EXPECT_FALSE(row.word.has_value());
+    } else {
+      ASSERT_TRUE(row.word.has_value());
+      EXPECT_EQ(Notation(*row.word), row.notation);
     }
   }
 }

@@ -9,6 +9,8 @@
 
 #include "../Platform.h"
 #include "Encoding.h"
+#include "StandardStreams.h"
+#include "SystemError.h"
 #include "TransferAll.h"
 
 namespace platform {
@@ -67,10 +69,20 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
 
 std::optional<std::string> ReadStandardInput() { return ReadDescriptor(STDIN_FILENO); }
 
-bool WriteStandardOutput(std::string_view bytes) {
-  return posix::TransferAll(bytes.size(), [&](std::size_t done) {
-           return write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-         }) == bytes.size();
+StreamWrite WriteStandardOutput(std::string_view bytes) {
+  // A standard output closed at start is /dev/null now, which would take
+  // everything and lose it.
+  if (posix::StandardStreamWasClosed(STDOUT_FILENO)) {
+    return {StreamWriteStatus::Failed, posix::SystemErrorText(EBADF)};
+  }
+  errno = 0;
+  const std::size_t written = posix::TransferAll(bytes.size(), [&](std::size_t done) {
+    return write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+  });
+  if (written == bytes.size()) return {};
+  if (errno == EPIPE) return {StreamWriteStatus::ReaderGone, {}};
+  // A write that moved nothing without an error is a full file system.
+  return {StreamWriteStatus::Failed, posix::SystemErrorText(errno != 0 ? errno : ENOSPC)};
 }
 
 void WriteErrorLine(std::string_view utf8Line) {

@@ -9,9 +9,12 @@
 
 #include "../Platform.h"
 #include "Encoding.h"
+#include "StandardStreams.h"
 
 namespace platform {
 namespace {
+
+bool gClosedAtStart[3] = {false, false, false};
 
 // A program started with a standard stream closed would otherwise get the
 // next file it opens on that descriptor: the output file on descriptor 1
@@ -20,11 +23,16 @@ namespace {
 // the lowest free number, the one that is closed. It stays open for the run.
 void OpenClosedStandardStreams() {
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-    if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) open("/dev/null", O_RDWR);
+    if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+      gClosedAtStart[fd] = true;
+      open("/dev/null", O_RDWR);
+    }
   }
 }
 
 }  // namespace
+
+bool posix::StandardStreamWasClosed(int fd) { return fd >= 0 && fd <= 2 && gClosedAtStart[fd]; }
 
 void PrepareProcess() {
   // Before anything else is opened.

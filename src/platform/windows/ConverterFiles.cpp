@@ -35,15 +35,35 @@ std::optional<std::string> ReadHandle(HANDLE handle) {
   }
 }
 
-bool WriteHandle(HANDLE handle, std::string_view bytes) {
-  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return false;
+// Gives 0 when every byte was written, otherwise the system's error code.
+DWORD WriteHandleBytes(HANDLE handle, std::string_view bytes) {
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return ERROR_INVALID_HANDLE;
   while (!bytes.empty()) {
     const DWORD wanted = bytes.size() < kWriteBlock ? static_cast<DWORD>(bytes.size()) : kWriteBlock;
     DWORD written = 0;
-    if (!WriteFile(handle, bytes.data(), wanted, &written, nullptr) || written == 0) return false;
+    if (!WriteFile(handle, bytes.data(), wanted, &written, nullptr)) return GetLastError();
+    if (written == 0) return ERROR_DISK_FULL;
     bytes.remove_prefix(written);
   }
-  return true;
+  return 0;
+}
+
+bool WriteHandle(HANDLE handle, std::string_view bytes) { return WriteHandleBytes(handle, bytes) == 0; }
+
+// The system's words for an error code, in UTF-8.
+std::string SystemErrorText(DWORD code) {
+  wchar_t* text = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::wstring words(text != nullptr ? text : L"", length);
+  if (text != nullptr) LocalFree(text);
+  while (!words.empty() && (words.back() == L'\n' || words.back() == L'\r' || words.back() == L' ' ||
+                            words.back() == L'.')) {
+    words.pop_back();
+  }
+  if (words.empty()) return "error " + std::to_string(code);
+  return Utf8FromWide(words);
 }
 
 bool FileExists(const std::wstring& path) {
@@ -97,8 +117,11 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
 
 std::optional<std::string> ReadStandardInput() { return ReadHandle(GetStdHandle(STD_INPUT_HANDLE)); }
 
-bool WriteStandardOutput(std::string_view bytes) {
-  return WriteHandle(GetStdHandle(STD_OUTPUT_HANDLE), bytes);
+StreamWrite WriteStandardOutput(std::string_view bytes) {
+  const DWORD error = WriteHandleBytes(GetStdHandle(STD_OUTPUT_HANDLE), bytes);
+  if (error == 0) return {};
+  if (error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE) return {StreamWriteStatus::ReaderGone, {}};
+  return {StreamWriteStatus::Failed, SystemErrorText(error)};
 }
 
 void WriteErrorLine(std::string_view utf8Line) {

@@ -1,0 +1,328 @@
+#include "reading/NumberRun.h"
+
+#include <string_view>
+
+#include "reading/CounterTable.h"
+#include "reading/NumberReading.h"
+#include "reading/NumeralText.h"
+#include "text/Morae.h"
+#include "text/Utf8.h"
+
+namespace kana {
+namespace {
+
+// Marks in front of a number: said before it (マイナス), or said after it
+// as its counter (円).
+struct NumberPrefix {
+  std::string_view mark;
+  std::string_view spoken;   // said before the number
+  std::string_view counter;  // said after it
+};
+constexpr NumberPrefix kNumberPrefixes[] = {
+    {"－", "マイナス", ""}, {"−", "マイナス", ""}, {"‐", "マイナス", ""}, {"±", "プラスマイナス", ""},
+    {"￥", "", "円"},       {"¥", "", "円"},       {"＄", "", "ドル"},    {"€", "", "ユーロ"},
+    {"￡", "", "ポンド"},   {"£", "", "ポンド"},
+};
+
+const NumberPrefix* FindPrefix(std::string_view mark) {
+  for (const NumberPrefix& prefix : kNumberPrefixes) {
+    if (prefix.mark == mark) return &prefix;
+  }
+  return nullptr;
+}
+
+// Numbers and counters written in kanji with a reading of their own, which
+// the same number in digits does not take (20歳 is にじゅっさい as often).
+struct WrittenWhole {
+  std::string_view written;
+  std::string_view pronunciation;
+  int accent;
+};
+constexpr WrittenWhole kWrittenWholes[] = {
+    {"二十歳", "ハタチ", 1},
+};
+
+// Counters written with a tail that adds to the counter's own reading:
+// 5日間 is イツカ + カン.
+struct CounterTail {
+  std::string_view written;
+  std::string_view counter;
+  std::string_view tail;
+};
+constexpr CounterTail kCounterTails[] = {
+    {"日間", "日", "カン"}, {"年間", "年", "カン"}, {"ヶ月間", "ヶ月", "カン"}, {"か月間", "ヶ月", "カン"},
+};
+
+bool IsNumeral(const Morpheme& m) { return m.subclass1 == "数" && IsNumeralText(m.surface); }
+
+bool IsOnlyMark(const Morpheme& m) { return m.surface == "，" || m.surface == "．"; }
+
+bool IsPlainDigits(std::string_view digits) {
+  if (digits.empty()) return false;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+int ValueOf(std::string_view digits) {
+  int value = 0;
+  for (char c : digits) value = value * 10 + (c - '0');
+  return value;
+}
+
+bool HasDigit(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Char c = DecodeUtf8(text, at);
+    at += c.length;
+    if ((c.code >= U'０' && c.code <= U'９') || (c.code >= U'0' && c.code <= U'9')) return true;
+  }
+  return false;
+}
+
+struct Numerals {
+  std::string written;  // as in the text
+  std::string digits;   // as the number reader takes it
+  std::size_t end = 0;
+  bool kanjiOnly = false;
+};
+
+// The numerals from `at` on, with the commas and points between them.
+std::optional<Numerals> CollectNumerals(const std::vector<Morpheme>& morphemes, std::size_t at) {
+  Numerals numerals;
+  std::size_t end = at;
+  while (end < morphemes.size() && IsNumeral(morphemes[end]) && (end == at || !morphemes[end].spaceBefore)) {
+    ++end;
+  }
+  // A comma or point at the end belongs to the text, not to the number.
+  while (end > at && IsOnlyMark(morphemes[end - 1])) --end;
+  if (end == at) return std::nullopt;
+  for (std::size_t i = at; i < end; ++i) numerals.written += morphemes[i].surface;
+  numerals.kanjiOnly = !HasDigit(numerals.written);
+  std::optional<std::string> digits = NumeralsAsDigits(numerals.written);
+  if (!digits) return std::nullopt;
+  numerals.digits = std::move(*digits);
+  numerals.end = end;
+  return numerals;
+}
+
+Word NumberWord(std::string surface, const SpokenWord& spoken) {
+  return MakeWord(WordClass::Number, std::move(surface), spoken.pronunciation, spoken.accent);
+}
+
+std::string Surfaces(const std::vector<Morpheme>& morphemes, std::size_t from, std::size_t to) {
+  std::string surface;
+  for (std::size_t i = from; i < to && i < morphemes.size(); ++i) surface += morphemes[i].surface;
+  return surface;
+}
+
+struct RunReader {
+  const std::vector<Morpheme>& morphemes;
+  const std::vector<Word>& before;
+  NumberRun run;
+
+  bool At(std::size_t index, std::string_view surface) const {
+    return index < morphemes.size() && morphemes[index].surface == surface && !morphemes[index].spaceBefore;
+  }
+
+  // 9:45 is クジヨンジューゴフン; two numbers that are no time are a ratio (1:2, イチタイニ).
+  bool ReadTime(const Numerals& hours) {
+    std::optional<Numerals> minutes = CollectNumerals(morphemes, hours.end + 1);
+    if (!minutes || !IsPlainDigits(hours.digits) || !IsPlainDigits(minutes->digits)) return false;
+    std::size_t end = minutes->end;
+    std::vector<SpokenWord> spoken;
+    if (minutes->digits.size() == 2 && ValueOf(hours.digits) <= 30 && ValueOf(minutes->digits) < 60 &&
+        hours.digits.size() <= 2) {
+      std::optional<SpokenWord> hour = ReadNumberWithCounter(hours.digits, "時");
+      if (!hour) return false;
+      spoken.push_back(*hour);
+      if (minutes->digits != "00") {
+        const std::string_view minute = minutes->digits[0] == '0' ? std::string_view(minutes->digits).substr(1)
+                                                                  : std::string_view(minutes->digits);
+        std::optional<SpokenWord> said = ReadNumberWithCounter(minute, "分");
+        if (!said) return false;
+        spoken.push_back(*said);
+      }
+      if (std::optional<Numerals> seconds = At(end, "：") ? CollectNumerals(morphemes, end + 1) : std::nullopt;
+          seconds && seconds->digits.size() == 2 && ValueOf(seconds->digits) < 60) {
+        if (seconds->digits != "00") {
+          const std::string_view second = seconds->digits[0] == '0' ? std::string_view(seconds->digits).substr(1)
+                                                                    : std::string_view(seconds->digits);
+          std::optional<SpokenWord> said = ReadNumberWithCounter(second, "秒");
+          if (!said) return false;
+          spoken.push_back(*said);
+        }
+        end = seconds->end;
+      }
+    } else {
+      std::optional<SpokenWord> left = ReadNumber(hours.digits);
+      std::optional<SpokenWord> right = ReadNumber(minutes->digits);
+      if (!left || !right) return false;
+      spoken.push_back(*left);
+      spoken.push_back(SpokenWord{"タイ", 2, 1});
+      spoken.push_back(*right);
+    }
+    const std::size_t start = run.end;
+    for (const SpokenWord& word : spoken) run.words.push_back(NumberWord({}, word));
+    run.words.front().surface = Surfaces(morphemes, start, end);
+    run.end = end;
+    return true;
+  }
+
+  // 2/3 is a fraction, サンブンノニ; 4/1 a date, シガツツイタチ, and so is 2025/4/1.
+  bool ReadSlashed(const Numerals& first) {
+    std::optional<Numerals> second = CollectNumerals(morphemes, first.end + 1);
+    if (!second || !IsPlainDigits(first.digits) || !IsPlainDigits(second->digits)) return false;
+    std::vector<SpokenWord> spoken;
+    std::size_t end = second->end;
+    std::optional<Numerals> third = At(end, "／") ? CollectNumerals(morphemes, end + 1) : std::nullopt;
+    if (third && !IsPlainDigits(third->digits)) third.reset();
+    const auto date = [&](std::string_view month, std::string_view day) {
+      std::optional<SpokenWord> m = ReadNumberWithCounter(month, "月");
+      std::optional<SpokenWord> d = ReadDay(day);
+      if (!m || !d) return false;
+      spoken.push_back(*m);
+      spoken.push_back(*d);
+      return true;
+    };
+    if (third && first.digits.size() == 4) {
+      std::optional<SpokenWord> year = ReadNumberWithCounter(first.digits, "年");
+      if (!year) return false;
+      spoken.push_back(*year);
+      if (!date(second->digits, third->digits)) return false;
+      end = third->end;
+    } else if (third) {
+      return false;
+    } else if (ValueOf(first.digits) < ValueOf(second->digits) || first.digits.size() > 2 ||
+               second->digits.size() > 2 || !date(first.digits, second->digits)) {
+      std::optional<SpokenWord> fraction = ReadFraction(first.digits, second->digits);
+      if (!fraction) return false;
+      spoken.push_back(*fraction);
+    }
+    const std::size_t start = run.end;
+    for (const SpokenWord& word : spoken) run.words.push_back(NumberWord({}, word));
+    run.words.front().surface = Surfaces(morphemes, start, end);
+    run.end = end;
+    return true;
+  }
+
+  // The counter after the number, as the counter table names it, and the
+  // morphemes it takes; nothing when none follows.
+  struct Counter {
+    std::string_view name;
+    std::string_view tail;
+    std::size_t end;
+  };
+  std::optional<Counter> CounterAt(std::size_t index) const {
+    if (index >= morphemes.size() || morphemes[index].spaceBefore) return std::nullopt;
+    const Morpheme& m = morphemes[index];
+    for (const CounterTail& tail : kCounterTails) {
+      if (m.surface == tail.written) return Counter{tail.counter, tail.tail, index + 1};
+    }
+    const bool countsThings = (m.subclass1 == "接尾" && m.subclass2 == "助数詞") || m.surface == "つ" ||
+                              m.partOfSpeech == "名詞" || m.partOfSpeech == "記号";
+    if (countsThings && FindCounter(m.surface) != nullptr) return Counter{m.surface, {}, index + 1};
+    return std::nullopt;
+  }
+
+  bool ReadCounted(const Numerals& numerals, std::string_view prefixCounter) {
+    const std::size_t start = run.end;
+    std::optional<Counter> counter =
+        prefixCounter.empty() ? CounterAt(numerals.end) : Counter{prefixCounter, {}, numerals.end};
+    std::optional<SpokenWord> spoken;
+    std::size_t end = numerals.end;
+    if (counter) {
+      const std::string written = numerals.written + Surfaces(morphemes, numerals.end, counter->end);
+      for (const WrittenWhole& whole : kWrittenWholes) {
+        if (prefixCounter.empty() && whole.written == written) {
+          spoken = SpokenWord{std::string(whole.pronunciation), 0, whole.accent};
+        }
+      }
+      const bool dayOfMonth = counter->name == "日" && counter->tail.empty() && !before.empty() &&
+                              before.back().surface.ends_with("月");
+      if (!spoken && dayOfMonth) spoken = ReadDay(numerals.digits);
+      if (!spoken) spoken = ReadNumberWithCounter(numerals.digits, counter->name);
+      if (spoken) {
+        spoken->pronunciation += counter->tail;
+        end = counter->end;
+      }
+    }
+    if (!spoken) {
+      // A lone kanji numeral keeps the dictionary's word (一から, 三の).
+      if (numerals.kanjiOnly && numerals.end == start + 1 && prefixCounter.empty()) return false;
+      spoken = ReadNumber(numerals.digits);
+      if (!spoken) spoken = ReadDottedNumbers(numerals.digits);
+    }
+    if (!spoken) return false;
+    run.words.push_back(NumberWord(Surfaces(morphemes, start, end), *spoken));
+    run.end = end;
+    return true;
+  }
+
+  // 何 with its units and counter: 何万人, 何本.
+  bool ReadHowManyAt(std::size_t at) {
+    std::size_t end = at + 1;
+    std::string units;
+    while (end < morphemes.size() && morphemes[end].subclass1 == "数" && !morphemes[end].spaceBefore &&
+           IsNumeralText(morphemes[end].surface)) {
+      units += morphemes[end].surface;
+      ++end;
+    }
+    std::optional<Counter> counter = CounterAt(end);
+    std::optional<SpokenWord> spoken = ReadHowMany(units, counter ? counter->name : std::string_view());
+    if (!spoken) return false;
+    if (counter) {
+      spoken->pronunciation += counter->tail;
+      end = counter->end;
+    }
+    run.words.push_back(NumberWord(Surfaces(morphemes, at, end), *spoken));
+    run.end = end;
+    return true;
+  }
+
+  bool Read(std::size_t at) {
+    run.end = at;
+    if (morphemes[at].surface == "何") return ReadHowManyAt(at);
+    const NumberPrefix* prefix = FindPrefix(morphemes[at].surface);
+    if (prefix != nullptr) {
+      // A minus between two numbers is a dash (3-5), not a sign.
+      if (!prefix->spoken.empty() && !before.empty() && before.back().wordClass == WordClass::Number &&
+          before.back().pause == Pause::None) {
+        return false;
+      }
+      ++at;
+      if (at >= morphemes.size() || morphemes[at].spaceBefore) return false;
+      run.end = at;
+    }
+    std::optional<Numerals> numerals = CollectNumerals(morphemes, at);
+    if (!numerals) return false;
+    bool read = false;
+    if (prefix == nullptr && At(numerals->end, "：")) read = ReadTime(*numerals);
+    if (prefix == nullptr && !read && At(numerals->end, "／")) read = ReadSlashed(*numerals);
+    if (!read) read = ReadCounted(*numerals, prefix != nullptr ? prefix->counter : std::string_view());
+    if (!read) return false;
+    if (prefix != nullptr && !prefix->spoken.empty()) {
+      Word& first = run.words.front();
+      const int spokenMorae = CountMorae(prefix->spoken);
+      first = MakeWord(WordClass::Number, morphemes[at - 1].surface + first.surface,
+                       std::string(prefix->spoken) + first.pronunciation,
+                       first.accent == 0 ? 0 : first.accent + spokenMorae);
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+bool MayStartNumber(const Morpheme& morpheme) {
+  return morpheme.subclass1 == "数" || FindPrefix(morpheme.surface) != nullptr;
+}
+
+std::optional<NumberRun> ReadNumberRun(const std::vector<Morpheme>& morphemes, std::size_t at,
+                                       const std::vector<Word>& before) {
+  RunReader reader{morphemes, before, {}};
+  if (!reader.Read(at)) return std::nullopt;
+  return std::move(reader.run);
+}
+
+}  // namespace kana
