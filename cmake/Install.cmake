@@ -35,6 +35,14 @@ if(TARGET yomiage_bundled_engine)
     set(yomiage_strip \"${CMAKE_STRIP}\")
   ")
   install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/InstallVoices.cmake)
+  # The HTS voice files yomiage carries, in dll/ where every voice folder
+  # finds them.
+  get_directory_property(yomiage_engine_hts DIRECTORY engine DEFINITION YOMIAGE_ENGINE_HTS)
+  get_directory_property(yomiage_voice_files DIRECTORY engine DEFINITION YOMIAGE_BUNDLED_VOICE_FILES)
+  if(yomiage_engine_hts)
+    install(FILES ${yomiage_voice_files} DESTINATION ${yomiage_install_dir}/dll
+            PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  endif()
 endif()
 
 # Debian wants manual pages and changelogs compressed with gzip -9n (no name,

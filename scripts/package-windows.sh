@@ -4,7 +4,7 @@
 #   out/windows/yomiage-windows-x64.zip   (64-bit: loads a 64-bit engine DLL)
 # Each holds, in a folder yomiage\: yomiage.exe; the bundled engine as
 # dll\<voice>\AquesTalk.dll for every voice the build made, and the HTS
-# voice's data in dll\, which every voice folder reaches; yomiage-kana.exe
+# voices' data in dll\, which every voice folder reaches; yomiage-kana.exe
 # with MeCab's dictionary and the converter's settings for it in dic\ and
 # skkdic's SKK-JISYO.L (English words in katakana) in skk\;
 # README.md and the engine's README; the examples; and in licences\ the
@@ -54,6 +54,10 @@ for target in win32:i686:x86 win64:x86_64:x64; do
   cp packaging/windows-licences.txt "$licences/README.txt"
   cp /usr/share/common-licenses/GPL-3 "$licences/GPL-3.txt"
   cp /usr/share/doc/hts-voice-nitech-jp-atr503-m001/copyright "$licences/hts-voice-nitech-jp-atr503-m001.txt"
+  cat voices/tohoku-f01/README.md voices/tohoku-f01/COPYRIGHT.txt >"$licences/hts-voice-tohoku-f01.txt"
+  # The full text of CC BY 4.0, as the Debian package's copyright file has it.
+  awk 'on { sub(/^ /, ""); sub(/^\.$/, ""); print } previous == "" && $0 == "License: CC-BY-4.0" { on = 1 }
+       { previous = $0 }' packaging/copyright >"$licences/CC-BY-4.0.txt"
   cp /usr/share/doc/open-jtalk-mecab-naist-jdic/copyright "$licences/open-jtalk-mecab-naist-jdic.txt"
   cp /usr/share/doc/skkdic/copyright "$licences/skkdic.txt"
   cp -r "build-windows-libs/$triplet/licences/." "$licences/"

@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <system_error>
 #endif
 
 namespace engine {
@@ -78,15 +79,24 @@ std::string LibraryFolderName() {
 #endif
 }
 
-#if defined(_WIN32)
 std::string FileNearLibrary(const std::string& name) {
+#if defined(_WIN32)
   const std::string folder = FolderOf(LibraryPath());
   if (folder.empty()) return {};
   for (const std::string& candidate : {folder + '\\' + name, FolderOf(folder) + '\\' + name}) {
     if (IsFile(candidate)) return candidate;
   }
   return {};
-}
+#else
+  const std::filesystem::path library = LibraryPath();
+  if (library.empty()) return {};
+  const std::filesystem::path folder = library.lexically_normal().parent_path();
+  for (const std::filesystem::path& candidate : {folder / name, folder.parent_path() / name}) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(candidate, error)) return candidate.string();
+  }
+  return {};
 #endif
+}
 
 }  // namespace engine

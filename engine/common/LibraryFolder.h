@@ -1,5 +1,5 @@
 // What the engine asks the operating system: where was this copy of the
-// library loaded from, and (on Windows) which files lie near it?
+// library loaded from, and which files lie near it?
 #pragma once
 
 #include <string>
@@ -10,11 +10,9 @@ namespace engine {
 // .../dll/f1/AquesTalk.dll), or the empty string when it cannot be told.
 std::string LibraryFolderName();
 
-#if defined(_WIN32)
 // The path of the file `name` that travels with this library: in the
 // library's own folder, or else in the folder above it, where one copy serves
 // every voice folder. Empty when neither holds it.
 std::string FileNearLibrary(const std::string& name);
-#endif
 
 }  // namespace engine

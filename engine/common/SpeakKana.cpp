@@ -20,7 +20,7 @@ int SpeakWithBackend(const std::vector<Mora>& morae, int speed, const VoiceProfi
                      SpeechBuffers& buffers) {
 #if YOMIAGE_ENGINE_HTS
   // A build without espeak-ng has only the HTS voice, for every folder.
-  if ((voice.hts || !YOMIAGE_ENGINE_ESPEAK) && HtsVoiceLoaded()) {
+  if ((voice.hts || !YOMIAGE_ENGINE_ESPEAK) && LoadedHtsVoice(voice.htsSettings) != nullptr) {
     return SpeakWithHts(morae, speed, voice.htsSettings, buffers);
   }
 #endif

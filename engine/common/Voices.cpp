@@ -16,17 +16,27 @@ constexpr EspeakSettings kEspeakHigherFemale{"ja+f5", 64, 60};
 constexpr EspeakSettings kEspeakMale{"ja+m3", 50, 48};
 constexpr EspeakSettings kEspeakDeepMale{"ja+m1", 36, 45};
 
-// The HTS voice is one male speaker. The others are made from it: the pitch
+// The male HTS voice, as recorded and made into two other men: the pitch
 // moves the voice, the all-pass constant its size, both together so that a
-// higher voice also sounds like a smaller speaker. Each lies at least three
-// half-tones from the next. Where the HTS voice is not installed, each
-// folder speaks with the espeak-ng voice of the same kind.
+// higher voice also sounds like a smaller speaker. The female voice is one
+// speaker in four styles, each spoken as recorded; f2 is her happy style,
+// brighter and higher than the neutral f1, which a dialogue tells apart at
+// once. Where an HTS voice file is not installed, its folders speak with the
+// espeak-ng voice of the same kind.
+constexpr std::string_view kMaleVoice = "";
+constexpr std::string_view kFemaleNeutral = "tohoku-f01-neutral.htsvoice";
+constexpr std::string_view kFemaleHappy = "tohoku-f01-happy.htsvoice";
+constexpr std::string_view kFemaleAngry = "tohoku-f01-angry.htsvoice";
+constexpr std::string_view kFemaleSad = "tohoku-f01-sad.htsvoice";
 constexpr VoiceProfile kVoices[] = {
-    {"default", true, {0.0, 0.55}, kEspeakFemale},
-    {"m1", true, {3.5, 0.52}, kEspeakMale},
-    {"m2", true, {-3.5, 0.58}, kEspeakDeepMale},
-    {"f1", true, {8.0, 0.49}, kEspeakLowerFemale},
-    {"f2", true, {11.0, 0.46}, kEspeakHigherFemale},
+    {"default", true, {kMaleVoice, 0.0, 0.0}, kEspeakFemale},
+    {"m1", true, {kMaleVoice, 3.5, 0.52}, kEspeakMale},
+    {"m2", true, {kMaleVoice, -3.5, 0.58}, kEspeakDeepMale},
+    {"f1", true, {kFemaleNeutral, 0.0, 0.0}, kEspeakLowerFemale},
+    {"f2", true, {kFemaleHappy, 0.0, 0.0}, kEspeakHigherFemale},
+    {"f1-happy", true, {kFemaleHappy, 0.0, 0.0}, kEspeakHigherFemale},
+    {"f1-angry", true, {kFemaleAngry, 0.0, 0.0}, kEspeakLowerFemale},
+    {"f1-sad", true, {kFemaleSad, 0.0, 0.0}, kEspeakLowerFemale},
     {"espeak", false, {}, kEspeakFemale},
     {"espeak-f1", false, {}, kEspeakLowerFemale},
     {"espeak-f2", false, {}, kEspeakHigherFemale},

@@ -6,12 +6,16 @@
 
 namespace engine {
 
-// How the HTS voice is turned into another speaker: its pitch moved by
-// half-tones, and the all-pass constant of its vocoder, which stretches or
-// shrinks the spectral envelope (a larger value, a longer vocal tract).
+// An HTS voice: the voice file it speaks with, and how that voice may be
+// turned into another speaker: its pitch moved by half-tones, and the
+// all-pass constant of its vocoder, which stretches or shrinks the spectral
+// envelope (a larger value, a longer vocal tract).
 struct HtsSettings {
+  // The file's name, found beside the library (in its folder or the one
+  // above); empty for the male voice the build was made with.
+  std::string_view voiceFile;
   double halfTones;
-  double allPass;
+  double allPass;  // 0: the voice file's own
 };
 
 struct EspeakSettings {

@@ -11,8 +11,8 @@ struct VoiceOfThisCopy {
   HtsVoice voice;
   bool loaded = false;
 
-  VoiceOfThisCopy() {
-    std::string file = HtsVoiceFile();
+  explicit VoiceOfThisCopy(const HtsSettings& settings) {
+    std::string file = HtsVoiceFile(settings);
     // libhtsengine reports a missing file on the error stream; a voice that
     // is not there is simply not used.
     if (file.empty()) return;
@@ -25,6 +25,7 @@ struct VoiceOfThisCopy {
     }
     voice.sampleRate = HTS_Engine_get_sampling_frequency(&voice.engine);
     voice.framePeriod = HTS_Engine_get_fperiod(&voice.engine);
+    voice.allPass = HTS_Engine_get_alpha(&voice.engine);
   }
   ~VoiceOfThisCopy() {
     if (loaded) HTS_Engine_clear(&voice.engine);
@@ -35,8 +36,9 @@ struct VoiceOfThisCopy {
 
 }  // namespace
 
-HtsVoice* LoadedHtsVoice() {
-  static VoiceOfThisCopy copy;
+HtsVoice* LoadedHtsVoice(const HtsSettings& settings) {
+  // A copy of the library speaks with one voice, its folder's.
+  static VoiceOfThisCopy copy(settings);
   return copy.loaded ? &copy.voice : nullptr;
 }
 

@@ -1,12 +1,14 @@
-// Where the HTS voice's data are.
+// Where an HTS voice's data are.
 #pragma once
 
 #include <string>
 
+#include "Voices.h"
+
 namespace engine {
 
-// The path of the voice file (nitech_jp_atr503_m001.htsvoice), in the
-// operating system's encoding; empty when it is not there.
-std::string HtsVoiceFile();
+// The path of the voice file the settings name, in the operating system's
+// encoding; empty when it is not there.
+std::string HtsVoiceFile(const HtsSettings& settings);
 
 }  // namespace engine

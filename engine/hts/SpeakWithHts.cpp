@@ -152,6 +152,12 @@ bool GenerateStates(HTS_Engine* engine, const FullContextLabels& labels, int spe
   return true;
 }
 
+// The all-pass constant the voice's spectra are read with: the folder's, or
+// the voice file's own.
+double AllPass(const HtsVoice& voice, const HtsSettings& settings) {
+  return settings.allPass > 0.0 ? settings.allPass : voice.allPass;
+}
+
 // libhtsengine's vocoder at the voice's own rate, low-pass stream and all:
 // six times the work, kept to compare with.
 bool VocodeAtVoiceRate(HtsVoice& voice, const HtsSettings& settings, double samplesPerFrame,
@@ -159,7 +165,7 @@ bool VocodeAtVoiceRate(HtsVoice& voice, const HtsSettings& settings, double samp
   HTS_Engine* engine = &voice.engine;
   HTS_Engine_set_fperiod(engine, std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(samplesPerFrame))));
   HTS_Engine_set_sampling_frequency(engine, voice.sampleRate);
-  HTS_Engine_set_alpha(engine, settings.allPass);
+  HTS_Engine_set_alpha(engine, AllPass(voice, settings));
   HTS_Engine_set_volume(engine, kVolumeDecibels);
   if (!HTS_Engine_generate_sample_sequence(engine)) return false;
   std::vector<double> samples(HTS_Engine_get_nsamples(engine));
@@ -173,7 +179,7 @@ bool VocodeOwn(HtsVoice& voice, const HtsSettings& settings, double samplesPerFr
                std::vector<std::int16_t>& speech) {
   const HTS_PStreamSet& parameters = voice.engine.pss;
   const std::size_t order = parameters.pstream[kSpectrumStream].vector_length - 1;
-  const CepstrumWarp& warp = VocoderWarp(voice, settings.allPass, order);
+  const CepstrumWarp& warp = VocoderWarp(voice, AllPass(voice, settings), order);
   CopySpeech(Vocode(FramesForVocoder(parameters, warp, samplesPerFrame)), std::pow(10.0, kVolumeDecibels / 20.0),
              speech);
   return true;
@@ -224,7 +230,7 @@ int SpeakWithHts(const std::vector<Mora>& morae, int speed, const HtsSettings& v
                  SpeechBuffers& buffers) {
   const FullContextLabels labels = MakeFullContextLabels(morae);
   if (labels.lines.empty()) return kNothingToSpeak;
-  HtsVoice* loaded = LoadedHtsVoice();
+  HtsVoice* loaded = LoadedHtsVoice(voice);
   if (loaded == nullptr) return kOtherError;
 
   HTS_Engine* engine = &loaded->engine;

@@ -101,7 +101,7 @@ int PeriodOf(const std::vector<double>& correlation, int shortest, int longest, 
 double MedianPitch(const std::vector<std::int16_t>& samples) {
   constexpr int kRate = 8000;
   constexpr std::size_t kFrame = 320;  // 40 ms
-  constexpr int kShortestLag = kRate / 400;
+  constexpr int kShortestLag = kRate / 500;  // up to a high female voice
   constexpr int kLongestLag = kRate / 60;
   std::vector<double> pitches;
   for (std::size_t start = 0; start + kFrame + kLongestLag < samples.size(); start += kFrame / 2) {

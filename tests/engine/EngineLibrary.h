@@ -45,7 +45,7 @@ double Seconds(const Synthesis& synthesis);
 // Root mean square of the samples, over the whole of them.
 double Loudness(const std::vector<std::int16_t>& samples);
 
-// The median fundamental frequency (Hz) of the voiced 40 ms frames, by
+// The median fundamental frequency (Hz, 60 to 500) of the voiced 40 ms frames, by
 // autocorrelation at 8000 samples per second; 0 when nothing is voiced.
 double MedianPitch(const std::vector<std::int16_t>& samples);
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "EngineLibrary.h"
 #include "TestSupport.h"
@@ -43,6 +44,39 @@ TEST(EngineVoices, EachHtsVoiceFolderHasItsOwnPitch) {
   }
 }
 
+TEST(EngineVoices, EveryStyleOfTheFemaleVoiceSpeaks) {
+  // Each style is a voice file of its own, read by its own folder's copy;
+  // the happy and angry styles speak higher than the neutral one, the sad
+  // style lower.
+  struct Style {
+    const char* folder;
+    double halfTonesAboveNeutral;  // at least (above 0) or at most (below 0)
+  };
+  const double neutral = PitchOf(BundledEngine("f1"));
+  EXPECT_GT(neutral, 180.0);
+  const Style styles[] = {{"f2", 2.0}, {"f1-happy", 2.0}, {"f1-angry", 2.0}, {"f1-sad", -1.0}};
+  for (const Style& style : styles) {
+    const EngineLibrary engine(BundledEngine(style.folder));
+    const Synthesis synthesis = engine.Synthesize(kSentence);
+    ASSERT_TRUE(synthesis.hasImage) << style.folder << " code " << synthesis.codeSlot;
+    const std::vector<std::int16_t> samples = Samples(synthesis);
+    EXPECT_GT(Seconds(synthesis), 1.0) << style.folder;
+    EXPECT_GT(Loudness(samples), 1000) << style.folder;
+    const double pitch = MedianPitch(samples);
+    EXPECT_GT(pitch, 180.0) << style.folder;
+    const double above = 12.0 * std::log2(pitch / neutral);
+    if (style.halfTonesAboveNeutral > 0) {
+      EXPECT_GE(above, style.halfTonesAboveNeutral) << style.folder << " " << pitch << " Hz, f1 " << neutral;
+    } else {
+      EXPECT_LE(above, style.halfTonesAboveNeutral) << style.folder << " " << pitch << " Hz, f1 " << neutral;
+    }
+  }
+  // f2 is the happy style itself.
+  const EngineLibrary f2(BundledEngine("f2"));
+  const EngineLibrary happy(BundledEngine("f1-happy"));
+  EXPECT_EQ(f2.Synthesize(kSentence).image, happy.Synthesize(kSentence).image);
+}
+
 TEST(EngineVoices, EachEspeakVoiceFolderHasItsOwnPitch) {
   std::map<std::string, double> pitch;
   for (const char* voice : {"espeak", "espeak-f1", "espeak-f2", "espeak-m1", "espeak-m2"}) {
@@ -74,7 +108,10 @@ TEST(EngineVoices, UnknownFolderGetsTheDefaultVoice) {
     EXPECT_NEAR(pitch, defaultPitch, defaultPitch * 0.03) << folder;
   }
   // A known voice copied elsewhere is still that voice: the folder's name
-  // decides, not the file.
+  // decides, not the file. Its voice data lie beside the voice folders.
+  const std::filesystem::path happyVoice = BundledEngine("f2").parent_path().parent_path() /
+                                           "tohoku-f01-happy.htsvoice";
+  std::filesystem::copy_file(happyVoice, root.path / happyVoice.filename());
   std::filesystem::create_directories(root.path / "f2");
   std::filesystem::copy_file(BundledEngine("default"), root.path / "f2" / "AquesTalk.dll");
   EXPECT_NEAR(PitchOf(root.path / "f2" / "AquesTalk.dll"), femalePitch, femalePitch * 0.03);

@@ -166,6 +166,17 @@ TEST_F(ConvertLineTest, UserWordsOverrideTheAnalysisEvenInsideLongerWords) {
   });
 }
 
+TEST_F(ConvertLineTest, ALaterUserLineForTheSameSurfaceReplacesTheEarlierOne) {
+  EXPECT_TRUE(kana::AddUserWords(userWords_, "雨\tう'\n雨傘\tこーも'り\n").empty());
+  EXPECT_TRUE(kana::AddUserWords(userWords_, "雨\tさ'め\n雨傘の柄\tえ'\n").empty());
+  CheckRows({
+      {"雨", "さ'め。"},
+      {"雨傘", "こーも'り。"},
+      {"雨傘の柄", "え'。"},
+      {"雨傘の", "こーも'りの。"},
+  });
+}
+
 TEST_F(ConvertLineTest, CharactersWithoutReadingAreLeftOutAndReported) {
   const kana::ConvertedLine emoji = Convert("今日は😀晴れ");
   EXPECT_EQ(emoji.notation, "きょ'ーわ/はれ'。");

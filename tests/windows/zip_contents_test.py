@@ -2,6 +2,7 @@
 
     zip_contents_test.py --zip yomiage-windows-x64.zip --program yomiage.exe
                          --voices default f1 ... --voice-data nitech_jp_atr503_m001.htsvoice
+                         --bundled-voice-data voices/tohoku-f01/tohoku-f01-neutral.htsvoice ...
                          --dictionary-settings kana/analysis/dicrc
 
 The zip holds one folder, yomiage\\, with the program, the bundled engine in
@@ -37,10 +38,12 @@ FILES = [
     ("examples/story-sjis.txt", "the example script in Shift-JIS"),
     ("examples/story-utf8.txt", "the example script in UTF-8"),
     ("examples/text/story.txt", "the example of ordinary text for the converter"),
-    (VOICE_DATA, "the HTS voice's data, shared by every voice folder"),
+    (VOICE_DATA, "the male HTS voice's data, shared by every voice folder"),
     ("licences/README.txt", "what is under which licence"),
     ("licences/GPL-3.txt", "the program's licence"),
-    ("licences/hts-voice-nitech-jp-atr503-m001.txt", "the voice's licence (CC BY 3.0)"),
+    ("licences/hts-voice-nitech-jp-atr503-m001.txt", "the male voice's licence (CC BY 3.0)"),
+    ("licences/hts-voice-tohoku-f01.txt", "the female voice's attribution and licence (CC BY 4.0)"),
+    ("licences/CC-BY-4.0.txt", "the full text of CC BY 4.0"),
     ("licences/hts_engine/COPYING.txt", "hts_engine API's licence"),
     ("licences/hts_engine/SOURCE.txt", "hts_engine API's source package"),
     ("licences/soxr/LICENCE.txt", "soxr's licence"),
@@ -85,7 +88,7 @@ class ZipContents(unittest.TestCase):
         self.assertEqual(pe_machine_of_bytes(engines.pop()), program_machine)
         self.assertEqual({name for name in self.files
                           if name.startswith(TOP + "dll/") and name.count("/") == 2},
-                         {TOP + VOICE_DATA})
+                         {TOP + VOICE_DATA} | {TOP + "dll/" + voice.name for voice in ARGS.bundled_voice_data})
 
     def test_the_dictionary_and_its_settings(self):
         debian = Path("/var/lib/mecab/dic/open-jtalk/naist-jdic")
@@ -108,6 +111,14 @@ class ZipContents(unittest.TestCase):
                          Path("/usr/share/doc/hts-voice-nitech-jp-atr503-m001/copyright").read_bytes())
         self.assertIn(b"Nagoya Institute of Technology", self.read("licences/README.txt"))
 
+    def test_the_bundled_voice_data_are_the_repositorys(self):
+        for voice in ARGS.bundled_voice_data:
+            with self.subTest(voice.name):
+                self.assertEqual(self.read("dll/" + voice.name), voice.read_bytes())
+        self.assertIn(b"Tohoku University", self.read("licences/hts-voice-tohoku-f01.txt"))
+        self.assertIn(b"Tohoku University", self.read("licences/README.txt"))
+        self.assertIn(b"Attribution 4.0 International", self.read("licences/CC-BY-4.0.txt"))
+
 
 def main():
     global ARGS
@@ -116,6 +127,7 @@ def main():
     parser.add_argument("--program", type=Path, required=True)
     parser.add_argument("--voices", nargs="+", required=True)
     parser.add_argument("--voice-data", type=Path, required=True)
+    parser.add_argument("--bundled-voice-data", type=Path, nargs="+", required=True)
     parser.add_argument("--dictionary-settings", type=Path, required=True)
     ARGS, rest = parser.parse_known_args()
     if not ARGS.zip.exists():
