@@ -191,9 +191,11 @@ TEST(KanaCommand, OutputThatCannotBeWrittenEndsTheRun) {
   EXPECT_EQ(cut.substr(0, 22), "あ'め。\nあ'め。\n");
 
   // The same output, written whole, ends with the warning and exit 0.
-  const ProcessResult whole = Kana({(dir.path / "story.txt").string()});
+  RunOptions inFolder;
+  inFolder.workingDirectory = dir.path;
+  const ProcessResult whole = Kana({"story.txt"}, inFolder);
   EXPECT_EQ(whole.exitCode, 0);
-  EXPECT_EQ(whole.errors, "yomiage-kana: line 30001: no reading for 😀\n");
+  EXPECT_EQ(whole.errors, "yomiage-kana: story.txt:30001: no reading for 😀\n");
 }
 
 }  // namespace
