@@ -111,6 +111,8 @@ int RunConverter(const std::vector<std::string>& arguments) {
   const TextEncoding outputEncoding = options.outputEncoding.value_or(
       fromStandardInput ? TextEncoding::Utf8 : input.encoding);
   const Converter converter{opened.analyser.get(), &userWords};
+  // Warnings name the place as compilers do, so an editor can jump to it.
+  const std::string inputName = fromStandardInput ? std::string("-") : Shown(options.inputPath);
   std::unordered_set<char32_t> reported;
   std::string output;
   int lineNumber = 0;
@@ -119,7 +121,7 @@ int RunConverter(const std::vector<std::string>& arguments) {
     const ConvertedLine converted = ConvertLine(converter, line.content);
     for (char32_t code : converted.unreadable) {
       if (reported.insert(code).second) {
-        Complain("line " + std::to_string(lineNumber) + ": no reading for " + CharacterName(code));
+        Complain(inputName + ":" + std::to_string(lineNumber) + ": no reading for " + CharacterName(code));
       }
     }
     output += converted.notation;

@@ -4,6 +4,7 @@
 
 #include "text/Morae.h"
 #include "reading/NumberRun.h"
+#include "reading/SpokenForms.h"
 #include "text/KanaForms.h"
 #include "text/Utf8.h"
 
@@ -176,6 +177,8 @@ struct Reader {
     Word word = MakeWord(ClassOf(m), m.surface, SpokenPronunciation(m.pronunciation), m.accent,
                          m.partOfSpeech, m.chainRule);
     MendReading(word);
+    const bool wordBefore = !result.words.empty() && result.words.back().pause == Pause::None;
+    MendSpokenForm(word, wordBefore ? &result.words.back() : nullptr);
     result.words.push_back(std::move(word));
     // A reader breathes after a clause that ends in が (…ですが、), but not
     // after the case particle.

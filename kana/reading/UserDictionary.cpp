@@ -1,6 +1,7 @@
 #include "reading/UserDictionary.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "text/Morae.h"
 #include "text/KanaForms.h"
@@ -93,13 +94,13 @@ std::vector<std::string> AddUserWords(UserDictionary& dictionary, std::string_vi
     word.pronunciation = parsed.pronunciation;
     word.morae = CountMorae(parsed.pronunciation);
     word.accent = parsed.accent;
-    std::vector<Word>& words = dictionary.byFirstCharacter[std::string(FirstCharacter(surface))];
     // A later line for the same surface replaces the earlier one.
-    std::erase_if(words, [&](const Word& known) { return known.surface == surface; });
-    words.push_back(std::move(word));
-    std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
-      return a.surface.size() > b.surface.size();
-    });
+    std::vector<std::size_t>& lengths =
+        dictionary.lengthsByFirstCharacter[std::string(FirstCharacter(surface))];
+    const auto longer = std::lower_bound(lengths.begin(), lengths.end(), surface.size(),
+                                         std::greater<std::size_t>());
+    if (longer == lengths.end() || *longer != surface.size()) lengths.insert(longer, surface.size());
+    dictionary.bySurface.insert_or_assign(surface, std::move(word));
   }
   return problems;
 }
@@ -109,12 +110,14 @@ std::vector<UserWordAt> FindUserWords(const UserDictionary& dictionary, std::str
   if (dictionary.Empty()) return found;
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t length = DecodeUtf8(text, at).length;
-    const auto candidates = dictionary.byFirstCharacter.find(std::string(text.substr(at, length)));
+    const auto lengths = dictionary.lengthsByFirstCharacter.find(std::string(text.substr(at, length)));
     const Word* match = nullptr;
-    if (candidates != dictionary.byFirstCharacter.end()) {
-      for (const Word& word : candidates->second) {
-        if (text.substr(at).starts_with(word.surface)) {
-          match = &word;
+    if (lengths != dictionary.lengthsByFirstCharacter.end()) {
+      for (std::size_t wordLength : lengths->second) {
+        if (wordLength > text.size() - at) continue;
+        const auto word = dictionary.bySurface.find(std::string(text.substr(at, wordLength)));
+        if (word != dictionary.bySurface.end()) {
+          match = &word->second;
           break;
         }
       }

@@ -13,9 +13,13 @@
 namespace kana {
 
 struct UserDictionary {
-  // Words by the first character of their (normalised) surface, longest first.
-  std::unordered_map<std::string, std::vector<Word>> byFirstCharacter;
-  bool Empty() const { return byFirstCharacter.empty(); }
+  // Words by their (normalised) surface.
+  std::unordered_map<std::string, Word> bySurface;
+  // For each first character of a surface, the byte lengths of the surfaces
+  // that start with it, longest first: a place in a text is matched by
+  // looking up one piece of each length, however many words share it.
+  std::unordered_map<std::string, std::vector<std::size_t>> lengthsByFirstCharacter;
+  bool Empty() const { return bySurface.empty(); }
 };
 
 // Adds the lines of one file; returns a message for every line that was
