@@ -3,6 +3,7 @@
 #include <new>
 
 #include "EngineCodes.h"
+#include "OutputRate.h"
 #include "SpeakKana.h"
 #include "SpeechBuffers.h"
 #include "Voices.h"
@@ -35,7 +36,7 @@ AQUESTALK_EXPORT unsigned char* AQUESTALK_CALL AquesTalk_Synthe(const char* koe,
       *size = code;
       return nullptr;
     }
-    unsigned char* image = engine::MakeWaveImage(buffers.wave, size);
+    unsigned char* image = engine::MakeWaveImage(buffers.wave, engine::OutputSampleRate(), size);
     if (image == nullptr) *size = engine::kOutOfMemory;
     return image;
   } catch (const std::bad_alloc&) {
@@ -48,5 +49,12 @@ AQUESTALK_EXPORT unsigned char* AQUESTALK_CALL AquesTalk_Synthe(const char* koe,
 
 // Releases an image returned by AquesTalk_Synthe; null is ignored.
 AQUESTALK_EXPORT void AQUESTALK_CALL AquesTalk_FreeWave(unsigned char* wav) { std::free(wav); }
+
+// Not one of the two entry points: yomiage asks this copy for images at
+// `rate` Hz (-r). Answers the rate the images will have, or 0 for a rate it
+// does not give. A caller that never asks gets 8000 Hz.
+AQUESTALK_EXPORT int AQUESTALK_CALL Yomiage_SetSampleRate(int rate) {
+  return engine::SetOutputSampleRate(rate) ? rate : 0;
+}
 
 }  // extern "C"

@@ -2,6 +2,7 @@
 
 #include "EngineCodes.h"
 #include "KanaReader.h"
+#include "OutputRate.h"
 #include "Resample.h"
 #include "Speed.h"
 #include "WaveImage.h"
@@ -40,7 +41,7 @@ int SpeakKana(const char* text, int speed, const VoiceProfile& voice, SpeechBuff
   if (reading.code != 0) return reading.code;
   const int code = SpeakWithBackend(reading.morae, ClampSpeed(speed), voice, buffers);
   if (code != 0) return code;
-  if (!Resample(buffers.speech, buffers.speechRate, kWaveSampleRate, buffers.wave)) return kOtherError;
+  if (!Resample(buffers.speech, buffers.speechRate, OutputSampleRate(), buffers.wave)) return kOtherError;
   return buffers.wave.empty() ? kNothingToSpeak : 0;
 }
 

@@ -12,7 +12,7 @@ struct SpeechBuffers {
   std::vector<std::int16_t> speech;  // the voice's samples, at speechRate
   int speechRate = 0;
   std::vector<std::int16_t> normal;  // espeak-ng: the same text at the normal speed, for its length
-  std::vector<std::int16_t> wave;    // the result, at kWaveSampleRate
+  std::vector<std::int16_t> wave;    // the result, at OutputSampleRate()
 };
 
 }  // namespace engine

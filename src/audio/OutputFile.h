@@ -5,6 +5,7 @@
 #include <string>
 
 #include "SilenceBlock.h"
+#include "WaveFormat.h"
 #include "platform/Platform.h"
 
 namespace audio {
@@ -16,6 +17,9 @@ struct OutputFile {
   // end a canonical one when no image ever came.
   std::uint64_t heldSilenceBytes = 0;
   const SilenceBlock* heldSilenceBlock = nullptr;
+  // The rate of the samples in the file: the run's, or when appending to a
+  // WAV file, that file's.
+  std::int32_t sampleRate = kProgramSampleRate;
 };
 
 // The name made from the input argument: cut before its last "." (folder
@@ -26,12 +30,14 @@ std::string DerivedOutputPath(const std::string& inputArgument);
 // opened, the derived name, which then replaces outputPath. Appending keeps
 // the file and moves to its end; otherwise the file is emptied. A file that
 // is the input itself, or a non-empty file to append to that is not a WAV
-// file of the 44-byte layout and of 8000 Hz mono 16-bit PCM, counts as one
-// that cannot be opened, and is left as it was. When
+// file of the 44-byte layout and of mono 16-bit PCM at one of the output
+// rates, counts as one that cannot be opened, and is left as it was. The
+// file's samples are at `sampleRate`, or at the rate of the file appended
+// to. When
 // neither name opens, prints the line that names the derived path and
 // returns false: the run ends there.
 bool OpenOutputFile(std::string& outputPath, const std::string& inputArgument, bool appendOutput,
-                    OutputFile& file);
+                    OutputFile& file, std::int32_t sampleRate = kProgramSampleRate);
 
 void CloseOutputFile(OutputFile& file);
 

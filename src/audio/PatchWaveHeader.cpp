@@ -9,7 +9,7 @@ namespace audio {
 
 void PatchWaveHeader(OutputFile& file) {
   if (platform::FileSize(file.handle) == 0) {
-    const auto header = CanonicalWaveHeader();
+    const auto header = CanonicalWaveHeader(file.sampleRate);
     AppendBytes(file, header.data(), header.size());
     WriteHeldSilence(file);
   }

@@ -21,21 +21,20 @@ void AppendSilence(OutputFile& file, const SilenceBlock& silence, std::uint64_t 
 }  // namespace
 
 void WriteSilence(OutputFile& file, const SilenceBlock& silence, std::int32_t milliseconds) {
-  const auto count = static_cast<std::int32_t>(static_cast<std::uint32_t>(milliseconds) *
-                                               static_cast<std::uint32_t>(kBytesPerMillisecond));
-  if (count <= 0) return;
+  const std::uint64_t count = SilenceBytes(milliseconds, file.sampleRate);
+  if (count == 0) return;
   const std::uint64_t fileSize = platform::FileSize(file.handle);
   if (fileSize == 0) {
     // Counted as if the header it waits for were already there.
-    if (!FitsInFile(kWaveHeaderBytes + file.heldSilenceBytes, static_cast<std::uint64_t>(count))) {
+    if (!FitsInFile(kWaveHeaderBytes + file.heldSilenceBytes, count)) {
       return;
     }
-    file.heldSilenceBytes += static_cast<std::uint64_t>(count);
+    file.heldSilenceBytes += count;
     file.heldSilenceBlock = &silence;
     return;
   }
-  if (!FitsInFile(fileSize, static_cast<std::uint64_t>(count))) return;
-  AppendSilence(file, silence, static_cast<std::uint64_t>(count));
+  if (!FitsInFile(fileSize, count)) return;
+  AppendSilence(file, silence, count);
   UpdateSizeFields(file);  // a run stopped now keeps this pause
 }
 

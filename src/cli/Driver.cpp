@@ -71,6 +71,10 @@ int RunProgram(const std::vector<std::string>& arguments) {
     case InfoRequest::None:
       break;
   }
+  if (commandLine.badSampleRate) {
+    platform::WriteConsoleLine(kBadSampleRateOpen + *commandLine.badSampleRate + kBadSampleRateClose);
+    return 1;
+  }
   if (!commandLine.inputArgument) {
     platform::WriteConsoleLine(kNothingToRead);
     return 1;
@@ -86,14 +90,18 @@ int RunProgram(const std::vector<std::string>& arguments) {
 
   audio::OutputFile outputFile;
   if (settings.FileOutput &&
-      !audio::OpenOutputFile(commandLine.outputPath, inputArgument, settings.AppendOutput, outputFile)) {
+      !audio::OpenOutputFile(commandLine.outputPath, inputArgument, settings.AppendOutput, outputFile,
+                             commandLine.sampleRate)) {
     return 1;
   }
+  // A file appended to keeps its own rate, whatever -r asks.
+  const std::int32_t sampleRate = settings.FileOutput ? outputFile.sampleRate : commandLine.sampleRate;
   // From here on nothing ends the run early: a missing engine only means
   // the phrases pass in silence.
   render::EngineBinding binding;
+  if (sampleRate != audio::kProgramSampleRate) binding.requestedSampleRate = sampleRate;
   render::LoadDefaultEngine(binding, voicePaths.defaultEnginePath);
-  const render::SoundOutput output{settings.FileOutput ? &outputFile : nullptr, &silence};
+  const render::SoundOutput output{settings.FileOutput ? &outputFile : nullptr, &silence, sampleRate};
   render::RunStatements(*statements, settings, binding, voicePaths, output);
   render::ReleaseEngine(binding);
   if (settings.FileOutput) {

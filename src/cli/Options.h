@@ -1,6 +1,7 @@
 // The command-line option scan.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ struct CommandLine {
   InfoRequest infoRequest = InfoRequest::None;  // stops the scan as -h does
   std::optional<std::string> inputArgument;  // the last plain argument
   std::string outputPath;                    // from -f:name
+  std::int32_t sampleRate = 8000;            // from -r:HZ
+  std::optional<std::string> badSampleRate;  // a -r argument that names no rate the program writes
 };
 
 // True when the argument is an option rather than the input.

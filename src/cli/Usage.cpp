@@ -30,6 +30,7 @@ void ShowHelp() {
   // stays as scripts and wrappers have always seen it.
   static constexpr const char* kMoreLines[] = {
       "【その他のスイッチ】",
+      " -r\t「-r:数値」で出力のサンプリング周波数の設定(8000、16000、22050、24000、44100、48000。既定は8000)。",
       " --help\tこの説明を表示。",
       " --version\t版数を表示。",
   };

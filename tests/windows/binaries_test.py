@@ -22,8 +22,9 @@ from pathlib import Path
 FILES = None
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll", "winmm.dll", "advapi32.dll"}
 # The bytes of arguments each entry point takes: text, speed, code slot;
-# the image.
-ARGUMENT_BYTES = {"AquesTalk_Synthe": 12, "AquesTalk_FreeWave": 4}
+# the image; the bundled engine's own export, the rate.
+ARGUMENT_BYTES = {"AquesTalk_Synthe": 12, "AquesTalk_FreeWave": 4, "Yomiage_SetSampleRate": 4}
+ENTRY_POINTS = {"AquesTalk_Synthe", "AquesTalk_FreeWave"}
 
 
 class PeFile:
@@ -109,9 +110,10 @@ class Binaries(unittest.TestCase):
                 self.assertLessEqual(dlls, SYSTEM_DLLS)
 
     def test_engines_export_the_plain_names(self):
-        rows = [(path, {"AquesTalk_Synthe", "AquesTalk_FreeWave"})
-                for path in engines_with_both_entry_points()]
-        rows.append((FILES.engine_without_freewave, {"AquesTalk_Synthe"}))
+        rows = [(FILES.engine, ENTRY_POINTS), (FILES.engine_without_freewave, {"AquesTalk_Synthe"})]
+        if FILES.bundled_engine:
+            # and the optional export through which yomiage asks for a rate
+            rows.append((FILES.bundled_engine, ENTRY_POINTS | {"Yomiage_SetSampleRate"}))
         for path, names in rows:
             with self.subTest(path=str(path)):
                 self.assertEqual(set(PeFile(path).exports()), names)
