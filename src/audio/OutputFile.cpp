@@ -44,14 +44,14 @@ std::string DerivedOutputPath(const std::string& inputArgument) {
 }
 
 bool OpenOutputFile(std::string& outputPath, const std::string& inputArgument, bool appendOutput,
-                    OutputFile& file) {
+                    OutputFile& file, const std::string& inputShown) {
   // A name given by the user that cannot be opened falls back to the
   // derived name without a word.
   if (!outputPath.empty() && TryOpen(outputPath, inputArgument, appendOutput, file)) return true;
   outputPath = DerivedOutputPath(inputArgument);
   if (TryOpen(outputPath, inputArgument, appendOutput, file)) return true;
-  platform::WriteConsoleLine(std::string(kOutputFileFailedOpen) + outputPath +
-                             kOutputFileFailedClose);
+  const std::string shownPath = inputShown.empty() ? outputPath : DerivedOutputPath(inputShown);
+  platform::WriteConsoleLine(std::string(kOutputFileFailedOpen) + shownPath + kOutputFileFailedClose);
   return false;
 }
 
