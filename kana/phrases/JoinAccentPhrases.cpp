@@ -24,8 +24,21 @@ std::string_view FRuleAfter(std::string_view rules, std::string_view partOfSpeec
 
 Pause Stronger(Pause a, Pause b) { return static_cast<int>(a) >= static_cast<int>(b) ? a : b; }
 
+// A verb's own ending: a dependent verb on the verb's stem (開けなさい,
+// 落としちゃった, 少なすぎる), and ん before だ (行くんだって). After て a
+// dependent verb (食べて/いる) keeps its own phrase, as the reference readers say it.
+bool EndsVerb(const Word& previous, const Word& word) {
+  if (word.wordClass != WordClass::Dependent) return false;
+  if (word.partOfSpeech == "動詞") {
+    return previous.partOfSpeech == "動詞" || previous.partOfSpeech == "形容詞" ||
+           previous.partOfSpeech == "助動詞";
+  }
+  return word.surface == "ん" && previous.partOfSpeech == "動詞";
+}
+
 bool JoinsPhrase(const Word& previous, const Word& word) {
   if (word.wordClass == WordClass::Particle || word.wordClass == WordClass::Suffix) return true;
+  if (EndsVerb(previous, word)) return true;
   if (previous.wordClass == WordClass::Prefix) return true;
   // Nouns run together into one compound, and so does a number with the
   // noun it counts (10バイト is じゅうば'いと).
@@ -48,7 +61,7 @@ struct PhraseBuilder {
   void Join(const Word& word) {
     AccentPhrase& phrase = phrases.back();
     std::string_view rule;
-    if (word.wordClass == WordClass::Particle) {
+    if (word.wordClass == WordClass::Particle || word.wordClass == WordClass::Dependent) {
       // An auxiliary conjugates like a verb, and takes a verb's rule.
       rule = FRuleAfter(word.chainRule, previous->partOfSpeech);
       if (rule.empty() && previous->partOfSpeech == "助動詞") rule = FRuleAfter(word.chainRule, "動詞");

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "ConverterHint.h"
 #include "EngineErrorText.h"
 #include "Interpreter.h"
 #include "InterpreterMessages.h"
@@ -40,17 +41,21 @@ std::int32_t PhraseVolume(const RenderSettings& settings) {
                     kVolumeRange.max);
 }
 
+// The engine's code for symbols it does not know: what ordinary writing
+// (kanji, Latin letters, digits) gets.
+constexpr std::int32_t kUnknownSymbolCode = 105;
+
 // Speaks pendingText image by image until it is all spoken or the engine
 // fails; on failure pendingText holds the error's text (empty for a code
-// without one).
-void SpeakPending(std::string& pendingText, std::int32_t speed, std::int32_t volume,
+// without one) and the engine's code is returned, else 0.
+std::int32_t SpeakPending(std::string& pendingText, std::int32_t speed, std::int32_t volume,
                   const EngineBinding& binding, const SoundOutput& output) {
   while (!pendingText.empty()) {
     std::int32_t codeSlot = 0;
     std::uint8_t* wave = SynthesizeWithRecovery(binding.synthe, &codeSlot, pendingText, speed);
     if (wave == nullptr) {
       pendingText = EngineErrorText(codeSlot);
-      return;
+      return codeSlot;
     }
     // A negative size from an engine outside its contract is read as empty.
     const std::size_t size = codeSlot > 0 ? static_cast<std::size_t>(codeSlot) : 0;
@@ -62,6 +67,7 @@ void SpeakPending(std::string& pendingText, std::int32_t speed, std::int32_t vol
     }
     ReleaseWave(binding, wave);
   }
+  return 0;
 }
 
 }  // namespace
@@ -77,13 +83,19 @@ void FlushPending(std::string_view statement, PendingSpeech& pending, const Rend
   }
   // The terminator of the previous flush goes in front of this text, so the
   // engine hears the sentence boundary.
+  const bool ordinaryWriting = !pending.ConverterHintShown && HoldsOrdinaryWriting(pending.PendingText);
   pending.PendingText.insert(0, pending.PendingTerminator);
   pending.PendingTerminator = rule.terminator;
 
-  SpeakPending(pending.PendingText, PhraseSpeed(settings), PhraseVolume(settings), binding, output);
+  const std::int32_t code =
+      SpeakPending(pending.PendingText, PhraseSpeed(settings), PhraseVolume(settings), binding, output);
   if (!pending.PendingText.empty()) {
     platform::WriteConsoleLine(std::string(kEngineErrorLabel) + pending.PendingText);
     pending.PendingText.clear();
+    if (code == kUnknownSymbolCode && ordinaryWriting) {
+      platform::WriteConsoleLine(kConverterHint);
+      pending.ConverterHintShown = true;
+    }
     return;  // no pause after an error the user is told about
   }
   if (rule.basePause > 0) InsertPause(ScalePause(rule.basePause, settings), output);

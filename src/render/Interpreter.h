@@ -30,6 +30,7 @@ struct VoicePaths {
 struct PendingSpeech {
   std::string PendingText;
   std::string PendingTerminator;
+  bool ConverterHintShown = false;  // the pointer to yomiage-kana comes once a run
 };
 
 void RunStatements(const script::StatementList& statements, RenderSettings& settings,

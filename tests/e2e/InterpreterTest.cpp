@@ -11,6 +11,18 @@ using e2e::Pause;
 using e2e::Speak;
 
 const std::string kError105 = "【DllError】105:音声記号列に未定義の読み記号が指定された";
+const std::string kConverterHint =
+    "漢字・英字・数字は読み上げられません。先にyomiage-kanaで音声記号に変換してください"
+    "（例: yomiage-kana story.txt | yomiage -o -f:story.wav -）。";
+
+std::pair<std::string, std::string> FailEach(const std::vector<std::string>& texts, int code) {
+  std::string wanted;
+  for (const std::string& text : texts) {
+    if (!wanted.empty()) wanted += ",";
+    wanted += testengine::Hex(text) + ":" + std::to_string(code);
+  }
+  return {"TESTENGINE_FAIL", wanted};
+}
 
 std::pair<std::string, std::string> Fail(const std::string& text, int code) {
   return {"TESTENGINE_FAIL", testengine::Hex(text) + ":" + std::to_string(code)};
@@ -39,6 +51,17 @@ const std::vector<ScriptRow>& Rows() {
       {"the terminator is carried across an engine error", "あ、い。う", {}, {Fail("、い。", 105)},
        {"【音声記号】あ、", "【音声記号】い。", kError105, "【音声記号】う"},
        {Speak{"あ、"}, Pause{200}, Call{"、い。"}, Speak{"。う"}}},
+      {"ordinary writing refused: one pointer to the converter, after the first such error", "雨。ABC、あ。",
+       {}, {FailEach({"雨。", "。ABC、"}, 105)},
+       {"【音声記号】雨。", kError105, kConverterHint, "【音声記号】ABC、", kError105, "【音声記号】あ。"},
+       {Call{"雨。"}, Call{"。ABC、"}, Speak{"、あ。"}, Pause{400}}},
+      {"the pointer waits for a refused phrase of ordinary writing", "あ、ばーじょん2。", {},
+       {FailEach({"あ、", "、ばーじょん2。"}, 105)},
+       {"【音声記号】あ、", kError105, "【音声記号】ばーじょん2。", kError105, kConverterHint},
+       {Call{"あ、"}, Call{"、ばーじょん2。"}}},
+      {"no pointer for another error", "雨。", {}, {Fail("雨。", 111)},
+       {"【音声記号】雨。", "【DllError】111:発声すべきデータがない"},
+       {Call{"雨。"}}},
       {"soft marks only gather", "あ/い+う;え", {}, {},
        {"【音声記号】あ/い+う;え"},
        {Speak{"あ/い+う;え"}}},

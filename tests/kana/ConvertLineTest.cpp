@@ -107,6 +107,27 @@ TEST_F(ConvertLineTest, WordsJoinIntoAccentPhrasesUnderTheirRules) {
   });
 }
 
+TEST_F(ConvertLineTest, AVerbAndItsEndingsAreOnePhrase) {
+  CheckRows({
+      {"窓を開けなさい", "ま'どお/あけなさい。"},
+      {"財布を落としちゃった", "さいふお/おとし'ちゃった。"},
+      {"量が少なすぎる", "りょ'ーが/_すくなすぎ'る。"},
+      {"彼も行くんだって", "か'れも/いく'んだって。"},
+      {"読んでしまう", "よ'んで/しまう。"},  // after て a verb of its own
+  });
+}
+
+TEST_F(ConvertLineTest, WordsAreWrittenAsSaid) {
+  CheckRows({
+      {"晴れるだろう", "はれ'るだろー。"},   // the volitional う is a long vowel
+      {"早く行こう", "は'やく/いこー。"},
+      {"歌いましょう", "うたいましょ'ー。"},
+      {"思う", "おも'う。"},                 // a real う stays
+      {"友達でした", "ともだちで'_した。"},  // a flat noun falls on で
+      {"本でした", "ほ'んで_した。"},
+  });
+}
+
 TEST_F(ConvertLineTest, LatinSymbolsAndPunctuation) {
   CheckRows({
       {"gcc と Unix", "じーしーし'ーと/ゆーえぬあいえ'っ_くす。"},  // known, and spelled

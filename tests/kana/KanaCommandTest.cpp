@@ -65,6 +65,16 @@ TEST(KanaCommand, StandardInputGivesUtf8) {
   EXPECT_EQ(Kana({"-"}, options).output, "あ'め。\n");
 }
 
+// The installed SKK word list reads Latin words the dictionary lacks.
+TEST(KanaCommand, LatinWordsAreReadFromTheSystemWordList) {
+  RunOptions options;
+  options.input = "passwordを忘れた。\nPCを買った。\n";
+  const ProcessResult result = Kana({}, options);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.output, "ぱすわ'ーどお/わすれた'。\nぴーし'ーお/かった'。\n");
+  EXPECT_EQ(result.errors, "");
+}
+
 TEST(KanaCommand, UsageErrorsAndUnreadableInput) {
   struct Row {
     std::vector<std::string> arguments;
@@ -119,10 +129,21 @@ TEST(KanaCommand, CharactersWithoutReadingAreReportedOncePerRun) {
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.output, "あ'め。\nはれ'。\nゆき'。\n");
   EXPECT_EQ(result.errors,
-            "yomiage-kana: line 1: no reading for 😀\n"
-            "yomiage-kana: line 3: no reading for 𠮷\n");
+            "yomiage-kana: -:1: no reading for 😀\n"
+            "yomiage-kana: -:3: no reading for 𠮷\n");
   options.input = std::string("雨\0降る\n", 11);
-  EXPECT_EQ(Kana({}, options).errors, "yomiage-kana: line 1: no reading for U+0000\n");
+  EXPECT_EQ(Kana({}, options).errors, "yomiage-kana: -:1: no reading for U+0000\n");
+  EXPECT_EQ(Kana({"-"}, options).errors, "yomiage-kana: -:1: no reading for U+0000\n");
+}
+
+TEST(KanaCommand, WarningsNameTheFileAndLine) {
+  testsupport::TempDir dir;
+  testsupport::WriteFileBytes(dir.path / "story.txt", "雨\n晴れ\n雪𠮷\n");
+  RunOptions options;
+  options.workingDirectory = dir.path;
+  EXPECT_EQ(Kana({"story.txt"}, options).errors, "yomiage-kana: story.txt:3: no reading for 𠮷\n");
+  const std::string full = (dir.path / "story.txt").string();
+  EXPECT_EQ(Kana({full}).errors, "yomiage-kana: " + full + ":3: no reading for 𠮷\n");
 }
 
 TEST(KanaCommand, UserDictionaryFromTheOptionAndTheConfigurationFolder) {
@@ -180,9 +201,11 @@ TEST(KanaCommand, OutputThatCannotBeWrittenEndsTheRun) {
   EXPECT_EQ(cut.substr(0, 22), "あ'め。\nあ'め。\n");
 
   // The same output, written whole, ends with the warning and exit 0.
-  const ProcessResult whole = Kana({(dir.path / "story.txt").string()});
+  RunOptions inFolder;
+  inFolder.workingDirectory = dir.path;
+  const ProcessResult whole = Kana({"story.txt"}, inFolder);
   EXPECT_EQ(whole.exitCode, 0);
-  EXPECT_EQ(whole.errors, "yomiage-kana: line 30001: no reading for 😀\n");
+  EXPECT_EQ(whole.errors, "yomiage-kana: story.txt:30001: no reading for 😀\n");
 }
 
 }  // namespace
