@@ -1,5 +1,6 @@
 #include "LibraryFolder.h"
 
+#include <algorithm>
 #include <string>
 
 #if defined(_WIN32)
@@ -97,6 +98,39 @@ std::string FileNearLibrary(const std::string& name) {
   }
   return {};
 #endif
+}
+
+std::vector<std::string> FilesInLibraryFolder(const std::string& extension) {
+  std::vector<std::string> files;
+#if defined(_WIN32)
+  const std::string folder = FolderOf(LibraryPath());
+  if (folder.empty()) return files;
+  WIN32_FIND_DATAA found;
+  const HANDLE search = FindFirstFileA((folder + "\\*" + extension).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return files;
+  do {
+    const std::string name = found.cFileName;
+    // The pattern also matches the short names of longer extensions.
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && name.size() > extension.size() &&
+        name.compare(name.size() - extension.size(), extension.size(), extension) == 0) {
+      files.push_back(folder + '\\' + name);
+    }
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+#else
+  const std::filesystem::path library = LibraryPath();
+  if (library.empty()) return files;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(library.lexically_normal().parent_path(), error), end;
+       !error && entry != end; entry.increment(error)) {
+    std::error_code typeError;
+    if (entry->path().extension() == extension && entry->is_regular_file(typeError)) {
+      files.push_back(entry->path().string());
+    }
+  }
+#endif
+  std::sort(files.begin(), files.end());
+  return files;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -14,5 +15,9 @@ std::string LibraryFolderName();
 // library's own folder, or else in the folder above it, where one copy serves
 // every voice folder. Empty when neither holds it.
 std::string FileNearLibrary(const std::string& name);
+
+// The paths of the files in this library's own folder whose names end in
+// `extension` (".htsvoice"), in the order of their names.
+std::vector<std::string> FilesInLibraryFolder(const std::string& extension);
 
 }  // namespace engine

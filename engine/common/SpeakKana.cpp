@@ -19,10 +19,12 @@ namespace {
 int SpeakWithBackend(const std::vector<Mora>& morae, int speed, const VoiceProfile& voice,
                      SpeechBuffers& buffers) {
 #if YOMIAGE_ENGINE_HTS
-  // A build without espeak-ng has only the HTS voice, for every folder.
-  if ((voice.hts || !YOMIAGE_ENGINE_ESPEAK) && LoadedHtsVoice(voice.htsSettings) != nullptr) {
-    return SpeakWithHts(morae, speed, voice.htsSettings, buffers);
-  }
+  // A build without espeak-ng has only the HTS voices, for every folder.
+  const HtsVoiceOfCopy hts = LoadedHtsVoice(voice.htsSettings, voice.hts || !YOMIAGE_ENGINE_ESPEAK);
+  // A voice file that cannot be spoken with is the voice the user chose:
+  // no other voice stands in for it.
+  if (hts.state == HtsVoiceState::kUnreadable) return kOtherError;
+  if (hts.state == HtsVoiceState::kLoaded) return SpeakWithHts(morae, speed, *hts.voice, buffers);
 #endif
 #if YOMIAGE_ENGINE_ESPEAK
   return SpeakWithEspeak(morae, speed, voice.espeak, buffers);

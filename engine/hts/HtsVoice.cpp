@@ -1,5 +1,6 @@
 #include "HtsVoice.h"
 
+#include <cstring>
 #include <string>
 
 #include "HtsVoiceFile.h"
@@ -7,28 +8,44 @@
 namespace engine {
 namespace {
 
+// The engine writes the labels of the Japanese voices that open_jtalk
+// speaks with, and vocodes a mel-cepstrum and a log F0 stream.
+constexpr const char* kLabelFormat = "HTS_TTS_JPN";
+
+bool SpeaksTheEnginesLabels(const HTS_ModelSet& model) {
+  return model.fullcontext_format != nullptr && std::strcmp(model.fullcontext_format, kLabelFormat) == 0 &&
+         model.num_streams >= 2 && model.stream_type != nullptr &&
+         std::strncmp(model.stream_type, "MCP,LF0", 7) == 0 && model.stream != nullptr &&
+         model.stream[0][0].vector_length > 1 && model.stream[0][1].is_msd;
+}
+
 struct VoiceOfThisCopy {
   HtsVoice voice;
-  bool loaded = false;
+  HtsVoiceState state = HtsVoiceState::kNone;
 
-  explicit VoiceOfThisCopy(const HtsSettings& settings) {
-    std::string file = HtsVoiceFile(settings);
-    // libhtsengine reports a missing file on the error stream; a voice that
-    // is not there is simply not used.
-    if (file.empty()) return;
-    HTS_Engine_initialize(&voice.engine);
-    char* voices[] = {file.data()};
-    loaded = HTS_Engine_load(&voice.engine, voices, 1) == TRUE;
-    if (!loaded) {
-      HTS_Engine_clear(&voice.engine);
+  VoiceOfThisCopy(const HtsSettings& settings, bool folderSpeaksHts) {
+    HtsVoiceFileChoice file = ChooseHtsVoiceFile(settings, folderSpeaksHts);
+    // A voice that is not there is simply not used.
+    if (file.path.empty()) return;
+    if (!LooksLikeJapaneseHtsVoice(file.path)) {
+      state = HtsVoiceState::kUnreadable;
       return;
     }
+    HTS_Engine_initialize(&voice.engine);
+    char* voices[] = {file.path.data()};
+    if (HTS_Engine_load(&voice.engine, voices, 1) != TRUE || !SpeaksTheEnginesLabels(voice.engine.ms)) {
+      HTS_Engine_clear(&voice.engine);
+      state = HtsVoiceState::kUnreadable;
+      return;
+    }
+    state = HtsVoiceState::kLoaded;
     voice.sampleRate = HTS_Engine_get_sampling_frequency(&voice.engine);
     voice.framePeriod = HTS_Engine_get_fperiod(&voice.engine);
     voice.allPass = HTS_Engine_get_alpha(&voice.engine);
+    voice.speaker = file.foldersOwn ? HtsSettings{"", 0.0, 0.0} : settings;
   }
   ~VoiceOfThisCopy() {
-    if (loaded) HTS_Engine_clear(&voice.engine);
+    if (state == HtsVoiceState::kLoaded) HTS_Engine_clear(&voice.engine);
   }
   VoiceOfThisCopy(const VoiceOfThisCopy&) = delete;
   VoiceOfThisCopy& operator=(const VoiceOfThisCopy&) = delete;
@@ -36,10 +53,10 @@ struct VoiceOfThisCopy {
 
 }  // namespace
 
-HtsVoice* LoadedHtsVoice(const HtsSettings& settings) {
+HtsVoiceOfCopy LoadedHtsVoice(const HtsSettings& settings, bool folderSpeaksHts) {
   // A copy of the library speaks with one voice, its folder's.
-  static VoiceOfThisCopy copy(settings);
-  return copy.loaded ? &copy.voice : nullptr;
+  static VoiceOfThisCopy copy(settings, folderSpeaksHts);
+  return {copy.state, copy.state == HtsVoiceState::kLoaded ? &copy.voice : nullptr};
 }
 
 }  // namespace engine

@@ -16,14 +16,28 @@ struct HtsVoice {
   std::size_t sampleRate = 0;   // as the voice was trained
   std::size_t framePeriod = 0;  // samples per frame at that rate
   double allPass = 0.0;         // the all-pass constant of the voice's spectra
+  // The speaker the voice is made into: the folder's settings, or the voice
+  // as recorded where the folder holds a voice file of its own.
+  HtsSettings speaker{};
   // The voice's spectra brought to the engine vocoder's rate, for the all-pass
   // constant they are read with.
   CepstrumWarp vocoderWarp;
   double vocoderWarpAllPass = 0.0;
 };
 
-// The voice of this copy's folder, or null when its data cannot be read (not
-// installed, or not a voice file). The first call's settings decide.
-HtsVoice* LoadedHtsVoice(const HtsSettings& settings);
+enum class HtsVoiceState {
+  kNone,        // no voice file for this folder: it speaks with espeak-ng
+  kLoaded,
+  kUnreadable,  // a voice file that is not a Japanese HTS voice the engine can speak with
+};
+
+struct HtsVoiceOfCopy {
+  HtsVoiceState state = HtsVoiceState::kNone;
+  HtsVoice* voice = nullptr;  // when loaded
+};
+
+// The voice of this copy's folder (see ChooseHtsVoiceFile), read on the first
+// call; the first call's arguments decide.
+HtsVoiceOfCopy LoadedHtsVoice(const HtsSettings& settings, bool folderSpeaksHts);
 
 }  // namespace engine

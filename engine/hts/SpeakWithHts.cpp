@@ -226,16 +226,13 @@ int Synthesize(HtsVoice& voice, const FullContextLabels& labels, int speed, cons
 
 }  // namespace
 
-int SpeakWithHts(const std::vector<Mora>& morae, int speed, const HtsSettings& voice,
-                 SpeechBuffers& buffers) {
+int SpeakWithHts(const std::vector<Mora>& morae, int speed, HtsVoice& voice, SpeechBuffers& buffers) {
   const FullContextLabels labels = MakeFullContextLabels(morae);
   if (labels.lines.empty()) return kNothingToSpeak;
-  HtsVoice* loaded = LoadedHtsVoice(voice);
-  if (loaded == nullptr) return kOtherError;
 
-  HTS_Engine* engine = &loaded->engine;
-  HTS_Engine_add_half_tone(engine, voice.halfTones);
-  const int code = Synthesize(*loaded, labels, speed, voice, buffers);
+  HTS_Engine* engine = &voice.engine;
+  HTS_Engine_add_half_tone(engine, voice.speaker.halfTones);
+  const int code = Synthesize(voice, labels, speed, voice.speaker, buffers);
   HTS_Engine_refresh(engine);
   return code;
 }

@@ -11,10 +11,9 @@
 
 namespace engine {
 
-// Speaks the morae into buffers.speech (at buffers.speechRate, the voice's
-// own rate) and returns 0, or returns the engine's error code. `speed` is
-// within 50..300.
-int SpeakWithHts(const std::vector<Mora>& morae, int speed, const HtsSettings& voice,
-                 SpeechBuffers& buffers);
+// Speaks the morae with the loaded voice into buffers.speech (at
+// buffers.speechRate) and returns 0, or returns the engine's error code.
+// `speed` is within 50..300.
+int SpeakWithHts(const std::vector<Mora>& morae, int speed, HtsVoice& voice, SpeechBuffers& buffers);
 
 }  // namespace engine

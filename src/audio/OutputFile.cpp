@@ -1,5 +1,6 @@
 #include "OutputFile.h"
 
+#include "AppendToFile.h"
 #include "AudioMessages.h"
 #include "WaveFormat.h"
 
@@ -31,6 +32,7 @@ bool TryOpen(const std::string& path, const std::string& inputArgument, bool app
   }
   file = OutputFile{};
   file.handle = handle;
+  AppendHeaderIfEmpty(file);
   return true;
 }
 

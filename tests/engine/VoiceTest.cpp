@@ -1,8 +1,11 @@
 // The folder a copy of the engine is loaded from picks its voice; copies come
 // and go, one after another or side by side, and each speaks with its own.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -139,6 +142,73 @@ TEST(EngineVoices, ReloadedCopiesWorkAgainAndAgain) {
       ASSERT_TRUE(synthesis.hasImage) << voice << " round " << round;
       EXPECT_GT(Loudness(Samples(synthesis)), 1000) << voice << " round " << round;
     }
+  }
+}
+
+// A folder of the user's with a copy of the engine library and a voice file.
+std::filesystem::path FolderWithVoiceFile(const testsupport::TempDir& root, const std::string& folder,
+                                          const std::string& voiceFileBytes) {
+  std::filesystem::create_directories(root.path / folder);
+  std::filesystem::copy_file(BundledEngine("default"), root.path / folder / "AquesTalk.dll");
+  testsupport::WriteFileBytes(root.path / folder / "anything.htsvoice", voiceFileBytes);
+  return root.path / folder / "AquesTalk.dll";
+}
+
+std::string BundledVoiceFileBytes(const std::string& name) {
+  return testsupport::ReadFileBytes(BundledEngine("default").parent_path().parent_path() / name);
+}
+
+TEST(EngineVoices, AVoiceFileInTheFolderIsItsVoice) {
+  const double malePitch = PitchOf(BundledEngine("default"));
+  const double sadPitch = PitchOf(BundledEngine("f1-sad"));
+  const testsupport::TempDir root;
+  // Any folder name, a bundled voice's too: the file decides.
+  for (const char* folder : {"myvoice", "espeak", "m2"}) {
+    const std::filesystem::path engine =
+        FolderWithVoiceFile(root, folder, BundledVoiceFileBytes("tohoku-f01-sad.htsvoice"));
+    const double pitch = PitchOf(engine);
+    EXPECT_NEAR(pitch, sadPitch, sadPitch * 0.03) << folder;
+    EXPECT_GT(pitch, malePitch * 1.4) << folder;
+  }
+}
+
+TEST(EngineVoices, AVoiceFileThatCannotBeSpokenWithIsOtherError) {
+  const std::string voice = BundledVoiceFileBytes("tohoku-f01-neutral.htsvoice");
+  std::string otherLabels = voice;
+  otherLabels.replace(otherLabels.find("HTS_TTS_JPN"), 11, "HTS_TTS_ENG");
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"not a voice", "[GLOBAL]\nthis is no voice\n"},
+      {"cut short", voice.substr(0, voice.size() / 2)},
+      {"header alone", voice.substr(0, voice.find("[DATA]") + 7)},
+      {"another label format", otherLabels},
+  };
+  const testsupport::TempDir root;
+  for (const Case& badVoice : cases) {
+    const std::string folder = "bad" + std::to_string(&badVoice - cases);
+    const EngineLibrary engine(FolderWithVoiceFile(root, folder, badVoice.bytes));
+    // The engine's answer is the code alone: nothing on the error stream.
+    std::fflush(stderr);
+    const int savedErrors = dup(2);
+    const std::filesystem::path errors = root.path / (folder + ".err");
+    const int errorFile = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(errorFile, 2);
+    // Every phrase gets the same answer; the file is not read again.
+    std::vector<Synthesis> answers;
+    for (int phrase = 0; phrase < 2; ++phrase) answers.push_back(engine.Synthesize(kSentence));
+    std::fflush(stderr);
+    dup2(savedErrors, 2);
+    close(savedErrors);
+    close(errorFile);
+    for (const Synthesis& synthesis : answers) {
+      EXPECT_FALSE(synthesis.hasImage) << badVoice.what;
+      EXPECT_EQ(synthesis.codeSlot, 100) << badVoice.what;
+    }
+    EXPECT_EQ(testsupport::ReadFileBytes(errors), "") << badVoice.what;
   }
 }
 

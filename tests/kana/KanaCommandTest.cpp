@@ -65,6 +65,16 @@ TEST(KanaCommand, StandardInputGivesUtf8) {
   EXPECT_EQ(Kana({"-"}, options).output, "あ'め。\n");
 }
 
+// The installed SKK word list reads Latin words the dictionary lacks.
+TEST(KanaCommand, LatinWordsAreReadFromTheSystemWordList) {
+  RunOptions options;
+  options.input = "passwordを忘れた。\nPCを買った。\n";
+  const ProcessResult result = Kana({}, options);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.output, "ぱすわ'ーどお/わすれた'。\nぴーし'ーお/かった'。\n");
+  EXPECT_EQ(result.errors, "");
+}
+
 TEST(KanaCommand, UsageErrorsAndUnreadableInput) {
   struct Row {
     std::vector<std::string> arguments;
