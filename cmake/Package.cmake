@@ -33,9 +33,10 @@ if(TARGET yomiage_bundled_engine)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS hts-voice-nitech-jp-atr503-m001)
   endif()
 endif()
-# yomiage-kana reads Debian's MeCab dictionary where that package puts it.
+# yomiage-kana reads Debian's MeCab dictionary and skkdic's English words
+# where those packages put them.
 if(TARGET yomiage-kana)
-  list(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS open-jtalk-mecab-naist-jdic)
+  list(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS open-jtalk-mecab-naist-jdic skkdic)
   list(JOIN CPACK_DEBIAN_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 endif()
 

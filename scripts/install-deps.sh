@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libespeak-ng-dev espeak-ng-data libsoxr-dev libsonic-dev
   libhtsengine-dev hts-voice-nitech-jp-atr503-m001
-  libmecab-dev open-jtalk-mecab-naist-jdic
+  libmecab-dev open-jtalk-mecab-naist-jdic skkdic
   libasound2-dev alsa-utils
   sox espeak-ng python3
 )

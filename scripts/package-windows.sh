@@ -5,7 +5,8 @@
 # Each holds, in a folder yomiage\: yomiage.exe; the bundled engine as
 # dll\<voice>\AquesTalk.dll for every voice the build made, and the HTS
 # voices' data in dll\, which every voice folder reaches; yomiage-kana.exe
-# with MeCab's dictionary and the converter's settings for it in dic\;
+# with MeCab's dictionary and the converter's settings for it in dic\ and
+# skkdic's SKK-JISYO.L (English words in katakana) in skk\;
 # README.md and the engine's README; the examples; and in licences\ the
 # licence and attribution texts of the program, the voice data, the
 # dictionary and the libraries linked in.
@@ -30,6 +31,9 @@ for target in win32:i686:x86 win64:x86_64:x64; do
   mkdir "$top/dic"
   cp "$dictionary"/{sys.dic,matrix.bin,char.bin,unk.dic} "$top/dic/"
   cp kana/analysis/dicrc "$top/dic/"
+  # The English words for Latin words the dictionary lacks, as skkdic has them.
+  mkdir "$top/skk"
+  cp /usr/share/skk/SKK-JISYO.L "$top/skk/"
   # The voice folders that hold the engine this build made; a library that
   # someone dropped into the build folder to try it out is not packed. The
   # engine is stripped once: strip stamps the time into each file it writes.
@@ -55,6 +59,7 @@ for target in win32:i686:x86 win64:x86_64:x64; do
   awk 'on { sub(/^ /, ""); sub(/^\.$/, ""); print } previous == "" && $0 == "License: CC-BY-4.0" { on = 1 }
        { previous = $0 }' packaging/copyright >"$licences/CC-BY-4.0.txt"
   cp /usr/share/doc/open-jtalk-mecab-naist-jdic/copyright "$licences/open-jtalk-mecab-naist-jdic.txt"
+  cp /usr/share/doc/skkdic/copyright "$licences/skkdic.txt"
   cp -r "build-windows-libs/$triplet/licences/." "$licences/"
   cp /usr/share/doc/mingw-w64-common/copyright "$licences/mingw-w64-runtime.txt"
   cp /usr/share/doc/gcc-mingw-w64-base/copyright "$licences/gcc-runtime.txt"

@@ -137,7 +137,7 @@ else
   ! grep -qw "$hts_voice" <<<"$depends" || fail "the package depends on $hts_voice, which the engine does not use"
 fi
 # yomiage-kana reads Debian's dictionary, and links MeCab's library.
-for needed in open-jtalk-mecab-naist-jdic libmecab2; do
+for needed in open-jtalk-mecab-naist-jdic skkdic libmecab2; do
   grep -qw "$needed" <<<"$depends" || fail "the package does not depend on $needed, which yomiage-kana needs"
 done
 

@@ -18,8 +18,11 @@ constexpr std::size_t kOutputBlock = 1 << 16;
 
 void Complain(std::string_view message) { platform::WriteErrorLine(std::string(kName) + std::string(message)); }
 
-// Paths arrive as CP932, messages leave as UTF-8.
-std::string Shown(const std::string& path) { return platform::Utf8FromCp932(path); }
+// Paths arrive as the user gave them, messages leave as UTF-8: a name that
+// is no UTF-8 is a Shift-JIS one.
+std::string Shown(const std::string& path) {
+  return IsValidUtf8(path) ? path : platform::Utf8FromCp932(path);
+}
 
 // How a character is named in a warning: itself, or its code when it
 // cannot be shown (a control character, a byte that was no text).
@@ -67,6 +70,33 @@ std::string DefaultDictionaryFolder() {
   return platform::ExecutableDirectory() + "dic";
 }
 
+// True when the text holds a Latin letter, ASCII or full width: only then is
+// the word list worth reading (a few milliseconds).
+bool HasLatinLetters(std::string_view utf8) {
+  for (std::size_t at = 0; at < utf8.size(); ++at) {
+    const char c = utf8[at];
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+    if (c == '\xEF' && at + 2 < utf8.size()) {
+      const auto second = static_cast<unsigned char>(utf8[at + 1]);
+      const auto third = static_cast<unsigned char>(utf8[at + 2]);
+      if ((second == 0xBC && third >= 0xA1 && third <= 0xBA) || (second == 0xBD && third >= 0x81 && third <= 0x9A)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The English word list Debian's skkdic installs, or, when the build names
+// none, the one in skk beside the program, where the Windows zip has it.
+// Without it Latin words the dictionary lacks are spelled.
+LatinDictionary LoadLatinWords() {
+  constexpr std::string_view kBuilt = YOMIAGE_KANA_LATIN_WORDS;
+  const std::string path = kBuilt.empty() ? platform::ExecutableDirectory() + "skk/SKK-JISYO.L" : std::string(kBuilt);
+  const std::optional<std::string> bytes = platform::ReadFileBytes(path);
+  return bytes ? ReadSkkLatinWords(*bytes) : LatinDictionary{};
+}
+
 }  // namespace
 
 int RunConverter(const std::vector<std::string>& arguments) {
@@ -110,7 +140,8 @@ int RunConverter(const std::vector<std::string>& arguments) {
   const DecodedText input = DecodeInput(*bytes);
   const TextEncoding outputEncoding = options.outputEncoding.value_or(
       fromStandardInput ? TextEncoding::Utf8 : input.encoding);
-  const Converter converter{opened.analyser.get(), &userWords};
+  const LatinDictionary latinWords = HasLatinLetters(input.utf8) ? LoadLatinWords() : LatinDictionary{};
+  const Converter converter{opened.analyser.get(), &userWords, &latinWords};
   // Warnings name the place as compilers do, so an editor can jump to it.
   const std::string inputName = fromStandardInput ? std::string("-") : Shown(options.inputPath);
   std::unordered_set<char32_t> reported;

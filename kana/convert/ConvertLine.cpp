@@ -65,7 +65,9 @@ std::string ConvertText(const Converter& converter, std::string_view text, bool 
       word.end -= restOffset;
       fixed.push_back(std::move(word));
     }
-    ReadResult piece = ReadWords(Analyse(*converter.analyser, rest.substr(0, end), fixed));
+    static const LatinDictionary kNoLatinWords;
+    ReadResult piece = ReadWords(Analyse(*converter.analyser, rest.substr(0, end), fixed),
+                                 converter.latinWords != nullptr ? *converter.latinWords : kNoLatinWords);
     read.words.insert(read.words.end(), std::make_move_iterator(piece.words.begin()),
                       std::make_move_iterator(piece.words.end()));
     read.unreadable.insert(read.unreadable.end(), piece.unreadable.begin(), piece.unreadable.end());

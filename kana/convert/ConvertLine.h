@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/Analyser.h"
+#include "reading/LatinWords.h"
 #include "reading/UserDictionary.h"
 
 namespace kana {
@@ -14,6 +15,7 @@ namespace kana {
 struct Converter {
   Analyser* analyser = nullptr;
   const UserDictionary* userWords = nullptr;
+  const LatinDictionary* latinWords = nullptr;  // none: Latin words are spelled
 };
 
 struct ConvertedLine {

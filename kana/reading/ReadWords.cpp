@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "text/Morae.h"
+#include "reading/AddressMarks.h"
+#include "reading/LatinWords.h"
 #include "reading/NumberRun.h"
 #include "reading/SpokenForms.h"
 #include "text/KanaForms.h"
@@ -118,8 +120,13 @@ std::optional<Word> ReadUnknown(const Morpheme& m) {
   return word;
 }
 
+bool IsHyphen(std::string_view surface) { return surface == "－" || surface == "‐"; }
+
+bool IsUnknownWord(const Morpheme& m) { return m.pronunciation.empty() || m.morae == 0; }
+
 struct Reader {
   const std::vector<Morpheme>& morphemes;
+  const LatinDictionary& latinWords;
   ReadResult result;
   std::size_t at = 0;
 
@@ -133,6 +140,10 @@ struct Reader {
 
   void ReadOne() {
     const Morpheme& m = morphemes[at];
+    if (std::optional<Word> mark = ReadAddressMark(morphemes, at)) {
+      result.words.push_back(std::move(*mark));
+      return;
+    }
     if (std::optional<Pause> pause = PauseOf(m.surface)) {
       // A quoted sentence goes on after its closing quote: 「行きます。」と言った.
       if (*pause == Pause::Period && QuoteGoesOn()) pause = Pause::Comma;
@@ -164,7 +175,8 @@ struct Reader {
       Unreadable(m.surface);  // reports only what is no punctuation
       return;
     }
-    if (m.pronunciation.empty() || m.morae == 0) {
+    if (IsUnknownWord(m)) {
+      if (ReadLatinWordAt()) return;
       if (std::optional<Word> spelled = SpellLatin(m.surface)) {
         result.words.push_back(std::move(*spelled));
       } else if (std::optional<Word> word = ReadUnknown(m)) {
@@ -186,6 +198,28 @@ struct Reader {
         !PauseOf(morphemes[at + 1].surface)) {
       result.words.push_back(PauseWord(Pause::Comma, {}));
     }
+  }
+
+  // A Latin word the dictionary lacks, read as a loanword; a hyphen joins
+  // it with the Latin word after it (e-mail).
+  bool ReadLatinWordAt() {
+    std::size_t last = at;
+    std::string written = morphemes[at].surface;
+    while (last + 2 < morphemes.size() && IsHyphen(morphemes[last + 1].surface) &&
+           IsUnknownWord(morphemes[last + 2]) && !morphemes[last + 1].spaceBefore &&
+           !morphemes[last + 2].spaceBefore) {
+      written += morphemes[last + 1].surface + morphemes[last + 2].surface;
+      last += 2;
+    }
+    std::optional<Word> word = ReadLatinWord(latinWords, written);
+    if (!word && last != at) {
+      last = at;
+      word = ReadLatinWord(latinWords, morphemes[at].surface);
+    }
+    if (!word) return false;
+    result.words.push_back(std::move(*word));
+    at = last;
+    return true;
   }
 
   // True when closing quotes follow the morpheme at `at` and a particle
@@ -253,8 +287,8 @@ std::optional<Word> SpellLatin(std::string_view fullWidth) {
   return MakeWord(WordClass::Noun, std::string(fullWidth), pronunciation, lastLetterStart + 1);
 }
 
-ReadResult ReadWords(const std::vector<Morpheme>& morphemes) {
-  Reader reader{morphemes, {}};
+ReadResult ReadWords(const std::vector<Morpheme>& morphemes, const LatinDictionary& latinWords) {
+  Reader reader{morphemes, latinWords, {}};
   reader.Run();
   return std::move(reader.result);
 }

@@ -1,5 +1,5 @@
 // From the dictionary's morphemes to words with readings: numbers read
-// whole with their counters, Latin words spelled, spoken symbols read,
+// whole with their counters, Latin words read or spelled, spoken symbols read,
 // punctuation turned into pauses.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/Morpheme.h"
+#include "reading/LatinWords.h"
 #include "reading/Word.h"
 
 namespace kana {
@@ -17,7 +18,9 @@ struct ReadResult {
   std::vector<char32_t> unreadable;  // characters left out: no reading known
 };
 
-ReadResult ReadWords(const std::vector<Morpheme>& morphemes);
+// Latin words the dictionary lacks are read from `latinWords` where they are
+// found there, and spelled otherwise.
+ReadResult ReadWords(const std::vector<Morpheme>& morphemes, const LatinDictionary& latinWords = {});
 
 // The katakana names of the Latin letters, spelled one by one as a single
 // word: "Unix" is ユーエヌアイエックス. Nothing when the text holds anything

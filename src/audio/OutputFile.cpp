@@ -1,5 +1,6 @@
 #include "OutputFile.h"
 
+#include "AppendToFile.h"
 #include "AudioMessages.h"
 #include "WaveFormat.h"
 
@@ -31,6 +32,7 @@ bool TryOpen(const std::string& path, const std::string& inputArgument, bool app
   }
   file = OutputFile{};
   file.handle = handle;
+  AppendHeaderIfEmpty(file);
   return true;
 }
 
@@ -44,14 +46,14 @@ std::string DerivedOutputPath(const std::string& inputArgument) {
 }
 
 bool OpenOutputFile(std::string& outputPath, const std::string& inputArgument, bool appendOutput,
-                    OutputFile& file) {
+                    OutputFile& file, const std::string& inputShown) {
   // A name given by the user that cannot be opened falls back to the
   // derived name without a word.
   if (!outputPath.empty() && TryOpen(outputPath, inputArgument, appendOutput, file)) return true;
   outputPath = DerivedOutputPath(inputArgument);
   if (TryOpen(outputPath, inputArgument, appendOutput, file)) return true;
-  platform::WriteConsoleLine(std::string(kOutputFileFailedOpen) + outputPath +
-                             kOutputFileFailedClose);
+  const std::string shownPath = inputShown.empty() ? outputPath : DerivedOutputPath(inputShown);
+  platform::WriteConsoleLine(std::string(kOutputFileFailedOpen) + shownPath + kOutputFileFailedClose);
   return false;
 }
 

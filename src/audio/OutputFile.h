@@ -4,18 +4,16 @@
 #include <cstdint>
 #include <string>
 
-#include "SilenceBlock.h"
 #include "platform/Platform.h"
 
 namespace audio {
 
 struct OutputFile {
   platform::OutputFileHandle handle;
-  // Pause bytes that reached the file while it was still empty. A file must
-  // begin with a header, so they wait for one: the first image's, or at the
-  // end a canonical one when no image ever came.
-  std::uint64_t heldSilenceBytes = 0;
-  const SilenceBlock* heldSilenceBlock = nullptr;
+  // The file begins with the canonical header this run wrote into it while
+  // it was empty, so that it is a valid WAV file from its first moment; the
+  // first image's header takes its place, and that image is written whole.
+  bool headerFromFirstImage = false;
 };
 
 // The name made from the input argument: cut before its last "." (folder
@@ -25,13 +23,16 @@ std::string DerivedOutputPath(const std::string& inputArgument);
 // Opens the file named by outputPath, or, when that is empty or cannot be
 // opened, the derived name, which then replaces outputPath. Appending keeps
 // the file and moves to its end; otherwise the file is emptied. A file that
+// is empty then gets a canonical header at once. A file that
 // is the input itself, or a non-empty file to append to that is not a WAV
 // file of the 44-byte layout and of 8000 Hz mono 16-bit PCM, counts as one
 // that cannot be opened, and is left as it was. When
 // neither name opens, prints the line that names the derived path and
-// returns false: the run ends there.
+// returns false: the run ends there. The paths are the bytes files are
+// opened by; `inputShown`, when given, is the input's CP932 text, from
+// which the printed name is made.
 bool OpenOutputFile(std::string& outputPath, const std::string& inputArgument, bool appendOutput,
-                    OutputFile& file);
+                    OutputFile& file, const std::string& inputShown = {});
 
 void CloseOutputFile(OutputFile& file);
 

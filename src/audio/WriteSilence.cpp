@@ -24,25 +24,11 @@ void WriteSilence(OutputFile& file, const SilenceBlock& silence, std::int32_t mi
   const auto count = static_cast<std::int32_t>(static_cast<std::uint32_t>(milliseconds) *
                                                static_cast<std::uint32_t>(kBytesPerMillisecond));
   if (count <= 0) return;
+  AppendHeaderIfEmpty(file);
   const std::uint64_t fileSize = platform::FileSize(file.handle);
-  if (fileSize == 0) {
-    // Counted as if the header it waits for were already there.
-    if (!FitsInFile(kWaveHeaderBytes + file.heldSilenceBytes, static_cast<std::uint64_t>(count))) {
-      return;
-    }
-    file.heldSilenceBytes += static_cast<std::uint64_t>(count);
-    file.heldSilenceBlock = &silence;
-    return;
-  }
   if (!FitsInFile(fileSize, static_cast<std::uint64_t>(count))) return;
   AppendSilence(file, silence, static_cast<std::uint64_t>(count));
   UpdateSizeFields(file);  // a run stopped now keeps this pause
-}
-
-void WriteHeldSilence(OutputFile& file) {
-  if (file.heldSilenceBytes == 0) return;
-  AppendSilence(file, *file.heldSilenceBlock, file.heldSilenceBytes);
-  file.heldSilenceBytes = 0;
 }
 
 }  // namespace audio

@@ -65,6 +65,16 @@ TEST(KanaCommand, StandardInputGivesUtf8) {
   EXPECT_EQ(Kana({"-"}, options).output, "あ'め。\n");
 }
 
+// The installed SKK word list reads Latin words the dictionary lacks.
+TEST(KanaCommand, LatinWordsAreReadFromTheSystemWordList) {
+  RunOptions options;
+  options.input = "passwordを忘れた。\nPCを買った。\n";
+  const ProcessResult result = Kana({}, options);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.output, "ぱすわ'ーどお/わすれた'。\nぴーし'ーお/かった'。\n");
+  EXPECT_EQ(result.errors, "");
+}
+
 TEST(KanaCommand, UsageErrorsAndUnreadableInput) {
   struct Row {
     std::vector<std::string> arguments;
@@ -124,6 +134,19 @@ TEST(KanaCommand, CharactersWithoutReadingAreReportedOncePerRun) {
   options.input = std::string("雨\0降る\n", 11);
   EXPECT_EQ(Kana({}, options).errors, "yomiage-kana: -:1: no reading for U+0000\n");
   EXPECT_EQ(Kana({"-"}, options).errors, "yomiage-kana: -:1: no reading for U+0000\n");
+}
+
+// Files open by the bytes typed, even with characters Shift-JIS lacks.
+TEST(KanaCommand, FileNamesAsTyped) {
+  testsupport::TempDir dir;
+  for (const std::string name : {"a〜b.txt", "café😀.txt", "a\xFF.txt"}) {
+    testsupport::WriteFileBytes(dir.path / name, "雨\n");
+    RunOptions options;
+    options.workingDirectory = dir.path;
+    const ProcessResult result = Kana({name}, options);
+    EXPECT_EQ(result.exitCode, 0) << name;
+    EXPECT_EQ(result.output, "あ'め。\n") << name;
+  }
 }
 
 TEST(KanaCommand, WarningsNameTheFileAndLine) {

@@ -32,6 +32,7 @@ FILES = [
     ("dic/char.bin", "the dictionary's character classes"),
     ("dic/unk.dic", "the dictionary's unknown words"),
     ("dic/dicrc", "the converter's settings for the dictionary"),
+    ("skk/SKK-JISYO.L", "the katakana readings of English words"),
     ("README.md", "the README"),
     ("engine/README.md", "the notation, which the README links to"),
     ("examples/story-sjis.txt", "the example script in Shift-JIS"),
@@ -51,6 +52,7 @@ FILES = [
     ("licences/mecab/BSD.txt", "MeCab's licence, under which it is used"),
     ("licences/mecab/SOURCE.txt", "MeCab's source package"),
     ("licences/open-jtalk-mecab-naist-jdic.txt", "the dictionary's licence (BSD-3-Clause)"),
+    ("licences/skkdic.txt", "the English words' licence (GPL-2+)"),
     ("licences/mingw-w64-runtime.txt", "the MinGW-w64 runtime's licences"),
     ("licences/gcc-runtime.txt", "GCC's runtime libraries' licence"),
 ]
@@ -99,6 +101,9 @@ class ZipContents(unittest.TestCase):
         self.assertEqual(self.read("licences/open-jtalk-mecab-naist-jdic.txt"),
                          Path("/usr/share/doc/open-jtalk-mecab-naist-jdic/copyright").read_bytes())
         self.assertIn(b"Nara Institute of Science and Technology", self.read("licences/README.txt"))
+        self.assertEqual(self.read("skk/SKK-JISYO.L"), Path("/usr/share/skk/SKK-JISYO.L").read_bytes())
+        self.assertEqual(self.read("licences/skkdic.txt"), Path("/usr/share/doc/skkdic/copyright").read_bytes())
+        self.assertIn(b"SKK Development Team", self.read("licences/README.txt"))
 
     def test_the_voice_data_and_its_attribution_are_debians(self):
         self.assertEqual(self.read(VOICE_DATA), ARGS.voice_data.read_bytes())

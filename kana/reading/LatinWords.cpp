@@ -1,0 +1,276 @@
+#include "reading/LatinWords.h"
+
+#include <unordered_set>
+#include <vector>
+
+#include "reading/ReadWords.h"
+#include "text/Morae.h"
+#include "text/Utf8.h"
+
+namespace kana {
+namespace {
+
+// Readings where SKK's first katakana candidate is wrong for ordinary text,
+// or where it has none; and the capitals that are said as a word.
+struct CorrectedReading {
+  std::string_view word;
+  std::string_view katakana;
+};
+constexpr CorrectedReading kCorrectedReadings[] = {
+    {"java", "ジャバ"},       {"nasa", "ナサ"},     {"email", "イーメール"},
+    {"wifi", "ワイファイ"},   {"git", "ギット"},    {"github", "ギットハブ"},
+    {"ubuntu", "ウブントゥ"}, {"youtube", "ユーチューブ"}, {"iphone", "アイフォーン"},
+};
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+
+std::string Lower(std::string_view word) {
+  std::string lower(word);
+  for (char& c : lower) {
+    if (IsUpper(c)) c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+// A key that is a Latin word: letters, with ' or - only inside.
+bool IsLatinKey(std::string_view key) {
+  if (key.empty() || !IsAsciiLetter(key.front()) || !IsAsciiLetter(key.back())) return false;
+  for (char c : key) {
+    if (!IsAsciiLetter(c) && c != '-' && c != '\'') return false;
+  }
+  return true;
+}
+
+// EUC-JP katakana (row 5) and the long-vowel mark as UTF-8; nothing when the
+// candidate holds anything else.
+std::optional<std::string> KatakanaFromEucJp(std::string_view candidate) {
+  if (candidate.size() < 2 || candidate.size() % 2 != 0) return std::nullopt;
+  std::string katakana;
+  for (std::size_t at = 0; at < candidate.size(); at += 2) {
+    const auto lead = static_cast<unsigned char>(candidate[at]);
+    const auto trail = static_cast<unsigned char>(candidate[at + 1]);
+    if (lead == 0xA5 && trail >= 0xA1 && trail <= 0xF6) {
+      AppendUtf8(katakana, U'\u30A1' + (trail - 0xA1));
+    } else if (lead == 0xA1 && trail == 0xBC && at > 0) {
+      katakana += "ー";
+    } else {
+      return std::nullopt;
+    }
+  }
+  return katakana;
+}
+
+// The first candidate of "/cand1/cand2;note/" that is all katakana.
+std::optional<std::string> FirstKatakanaCandidate(std::string_view candidates) {
+  while (!candidates.empty()) {
+    const std::size_t end = candidates.find('/');
+    std::string_view candidate = candidates.substr(0, end);
+    candidate = candidate.substr(0, candidate.find(';'));
+    if (std::optional<std::string> katakana = KatakanaFromEucJp(candidate)) return katakana;
+    if (end == std::string_view::npos) break;
+    candidates.remove_prefix(end + 1);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> LookUp(const LatinDictionary& dictionary, std::string_view word) {
+  const std::string lower = Lower(word);
+  if (std::optional<std::string_view> corrected = CorrectedLatinReading(lower)) return std::string(*corrected);
+  const auto found = dictionary.katakanaByWord.find(lower);
+  if (found == dictionary.katakanaByWord.end()) return std::nullopt;
+  return found->second;
+}
+
+// Full-width letters, hyphens and apostrophes as ASCII; nothing for any
+// other character.
+std::optional<std::string> AsciiWord(std::string_view fullWidth) {
+  std::string ascii;
+  for (std::size_t at = 0; at < fullWidth.size();) {
+    const Utf8Char c = DecodeUtf8(fullWidth, at);
+    at += c.length;
+    if (c.code >= U'Ａ' && c.code <= U'Ｚ') {
+      ascii.push_back(static_cast<char>('A' + (c.code - U'Ａ')));
+    } else if (c.code >= U'ａ' && c.code <= U'ｚ') {
+      ascii.push_back(static_cast<char>('a' + (c.code - U'ａ')));
+    } else if (c.code == U'－' || c.code == U'‐' || c.code == U'-') {
+      ascii.push_back('-');
+    } else if (c.code == U'’' || c.code == U'＇' || c.code == U'\'') {
+      ascii.push_back('\'');
+    } else {
+      return std::nullopt;
+    }
+  }
+  return ascii;
+}
+
+bool IsCapitalsWord(std::string_view word) {
+  for (char c : word) {
+    if (!IsUpper(c)) return false;
+  }
+  return !word.empty();
+}
+
+// The parts of a word joined at hyphens and case changes: PowerPoint,
+// e-mail, HTTPServer (HTTP + Server), iPhone.
+std::vector<std::string_view> SplitJoinedWord(std::string_view word) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  for (std::size_t at = 0; at <= word.size(); ++at) {
+    const bool end = at == word.size() || word[at] == '-' || word[at] == '\'';
+    const bool caseChange =
+        !end && at > start &&
+        ((IsUpper(word[at]) && IsLower(word[at - 1])) ||
+         (IsUpper(word[at]) && IsUpper(word[at - 1]) && at + 1 < word.size() && IsLower(word[at + 1])));
+    if (end || caseChange) {
+      if (at > start) parts.push_back(word.substr(start, at - start));
+      start = end ? at + 1 : at;
+    }
+  }
+  return parts;
+}
+
+std::string FullWidth(std::string_view ascii) {
+  std::string fullWidth;
+  for (char c : ascii) AppendUtf8(fullWidth, U'！' + static_cast<char32_t>(c - '!'));
+  return fullWidth;
+}
+
+std::string Spelled(std::string_view letters) {
+  std::optional<Word> spelled = SpellLatin(FullWidth(letters));
+  return spelled ? spelled->pronunciation : std::string();
+}
+
+// A joined word read part by part: letters and short capitals spelled, the
+// rest looked up; nothing unless every part is read and one is a word.
+std::optional<std::string> ReadByParts(const LatinDictionary& dictionary, std::string_view word) {
+  const std::vector<std::string_view> parts = SplitJoinedWord(word);
+  if (parts.size() < 2) return std::nullopt;
+  std::string katakana;
+  bool foundWord = false;
+  for (std::string_view part : parts) {
+    const bool spelled = part.size() == 1 || (IsCapitalsWord(part) && part.size() <= 4);
+    std::optional<std::string> reading = spelled ? std::nullopt : LookUp(dictionary, part);
+    if (reading) {
+      foundWord = true;
+    } else if (spelled) {
+      reading = Spelled(part);
+    } else {
+      return std::nullopt;
+    }
+    katakana += *reading;
+  }
+  if (!foundWord) return std::nullopt;
+  return katakana;
+}
+
+// The vowel a mora ends in: a i u e o, or 0 for ン, ッ and ー.
+char VowelOf(std::string_view mora) {
+  static constexpr std::string_view kRows[] = {
+      "アカサタナハマヤラワガザダバパァャヮ", "イキシチニヒミリギジヂビピィ",
+      "ウクスツヌフムユルグズヅブプゥュヴ", "エケセテネヘメレゲゼデベペェ",
+      "オコソトノホモヨロヲゴゾドボポォョ"};
+  static constexpr char kVowels[] = {'a', 'i', 'u', 'e', 'o'};
+  if (mora.empty()) return 0;
+  // The last kana of the mora says its vowel (キャ ends in ャ).
+  std::size_t last = 0;
+  for (std::size_t at = 0; at < mora.size();) {
+    last = at;
+    at += DecodeUtf8(mora, at).length;
+  }
+  const std::string_view kana = mora.substr(last);
+  for (int row = 0; row < 5; ++row) {
+    if (kRows[row].find(kana) != std::string_view::npos) return kVowels[row];
+  }
+  return 0;
+}
+
+// イ after a, e, o or u (アイ, エイ), ウ after a, o or u, and a vowel after
+// the same vowel: the pitch does not fall right after the first half.
+bool IsSecondHalfOfLongVowel(std::string_view before, std::string_view mora) {
+  const char previous = VowelOf(before);
+  if (previous == 0) return false;
+  if (mora == "イ") return previous != 'i';
+  if (mora == "ウ") return previous == 'a' || previous == 'o' || previous == 'u';
+  if (mora == "ア") return previous == 'a';
+  if (mora == "エ") return previous == 'e';
+  if (mora == "オ") return previous == 'o';
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::string_view> CorrectedLatinReading(std::string_view lowerCaseWord) {
+  for (const CorrectedReading& row : kCorrectedReadings) {
+    if (row.word == lowerCaseWord) return row.katakana;
+  }
+  return std::nullopt;
+}
+
+LatinDictionary ReadSkkLatinWords(std::string_view eucJp) {
+  LatinDictionary dictionary;
+  // Where a word has entries in both cases (aids, AIDS), the lower-case one
+  // is the ordinary word.
+  std::unordered_set<std::string> fromCapitals;
+  while (!eucJp.empty()) {
+    const std::size_t lineEnd = eucJp.find('\n');
+    std::string_view line = eucJp.substr(0, lineEnd);
+    eucJp.remove_prefix(lineEnd == std::string_view::npos ? eucJp.size() : lineEnd + 1);
+    if (line.empty() || !IsAsciiLetter(line.front())) continue;
+    const std::size_t keyEnd = line.find(" /");
+    if (keyEnd == std::string_view::npos) continue;
+    const std::string_view key = line.substr(0, keyEnd);
+    if (!IsLatinKey(key)) continue;
+    std::optional<std::string> katakana = FirstKatakanaCandidate(line.substr(keyEnd + 2));
+    if (!katakana) continue;
+    std::string lower = Lower(key);
+    const bool lowerCaseKey = lower == key;
+    const auto [entry, added] = dictionary.katakanaByWord.try_emplace(lower, *katakana);
+    if (added) {
+      if (!lowerCaseKey) fromCapitals.insert(std::move(lower));
+    } else if (lowerCaseKey && fromCapitals.erase(lower) != 0) {
+      entry->second = std::move(*katakana);
+    }
+  }
+  return dictionary;
+}
+
+std::optional<Word> ReadLatinWord(const LatinDictionary& dictionary, std::string_view fullWidth) {
+  const std::optional<std::string> word = AsciiWord(fullWidth);
+  if (!word || word->empty()) return std::nullopt;
+  std::optional<std::string> katakana;
+  if (IsCapitalsWord(*word) && word->size() <= 4) {
+    // PC, NHK, API are spelled; the few said as words are corrections.
+    if (std::optional<std::string_view> corrected = CorrectedLatinReading(Lower(*word))) {
+      katakana = std::string(*corrected);
+    }
+  } else if (word->size() > 1) {
+    katakana = LookUp(dictionary, *word);
+    if (!katakana) katakana = ReadByParts(dictionary, *word);
+  }
+  if (!katakana) return std::nullopt;
+  Word read;
+  read.wordClass = WordClass::Noun;
+  read.surface = std::string(fullWidth);
+  read.partOfSpeech = "名詞";
+  read.morae = CountMorae(*katakana);
+  read.accent = LoanwordAccent(*katakana);
+  read.pronunciation = std::move(*katakana);
+  return read;
+}
+
+int LoanwordAccent(std::string_view katakana) {
+  const std::vector<std::string_view> morae = SplitMorae(katakana);
+  const int count = static_cast<int>(morae.size());
+  if (count == 0) return 0;
+  if (count <= 2) return 1;
+  int nucleus = count - 2;  // 1-based: the third mora from the end
+  while (nucleus > 1 && (IsSpecialMora(morae[nucleus - 1]) ||
+                         IsSecondHalfOfLongVowel(morae[nucleus - 2], morae[nucleus - 1]))) {
+    --nucleus;
+  }
+  return nucleus;
+}
+
+}  // namespace kana
