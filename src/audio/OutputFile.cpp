@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "AppendToFile.h"
 #include "AudioMessages.h"
 #include "WaveFormat.h"
 
@@ -36,6 +37,7 @@ bool TryOpen(const std::string& path, const std::string& inputArgument, bool app
   file = OutputFile{};
   file.handle = handle;
   file.sampleRate = *rate;
+  AppendHeaderIfEmpty(file);
   return true;
 }
 
@@ -49,14 +51,14 @@ std::string DerivedOutputPath(const std::string& inputArgument) {
 }
 
 bool OpenOutputFile(std::string& outputPath, const std::string& inputArgument, bool appendOutput,
-                    OutputFile& file, std::int32_t sampleRate) {
+                    OutputFile& file, const std::string& inputShown, std::int32_t sampleRate) {
   // A name given by the user that cannot be opened falls back to the
   // derived name without a word.
   if (!outputPath.empty() && TryOpen(outputPath, inputArgument, appendOutput, file, sampleRate)) return true;
   outputPath = DerivedOutputPath(inputArgument);
   if (TryOpen(outputPath, inputArgument, appendOutput, file, sampleRate)) return true;
-  platform::WriteConsoleLine(std::string(kOutputFileFailedOpen) + outputPath +
-                             kOutputFileFailedClose);
+  const std::string shownPath = inputShown.empty() ? outputPath : DerivedOutputPath(inputShown);
+  platform::WriteConsoleLine(std::string(kOutputFileFailedOpen) + shownPath + kOutputFileFailedClose);
   return false;
 }
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "SilenceBlock.h"
 #include "WaveFormat.h"
 #include "platform/Platform.h"
 
@@ -12,11 +11,10 @@ namespace audio {
 
 struct OutputFile {
   platform::OutputFileHandle handle;
-  // Pause bytes that reached the file while it was still empty. A file must
-  // begin with a header, so they wait for one: the first image's, or at the
-  // end a canonical one when no image ever came.
-  std::uint64_t heldSilenceBytes = 0;
-  const SilenceBlock* heldSilenceBlock = nullptr;
+  // The file begins with the canonical header this run wrote into it while
+  // it was empty, so that it is a valid WAV file from its first moment; the
+  // first image's header takes its place, and that image is written whole.
+  bool headerFromFirstImage = false;
   // The rate of the samples in the file: the run's, or when appending to a
   // WAV file, that file's.
   std::int32_t sampleRate = kProgramSampleRate;
@@ -29,15 +27,19 @@ std::string DerivedOutputPath(const std::string& inputArgument);
 // Opens the file named by outputPath, or, when that is empty or cannot be
 // opened, the derived name, which then replaces outputPath. Appending keeps
 // the file and moves to its end; otherwise the file is emptied. A file that
+// is empty then gets a canonical header at once. A file that
 // is the input itself, or a non-empty file to append to that is not a WAV
 // file of the 44-byte layout and of mono 16-bit PCM at one of the output
 // rates, counts as one that cannot be opened, and is left as it was. The
 // file's samples are at `sampleRate`, or at the rate of the file appended
 // to. When
 // neither name opens, prints the line that names the derived path and
-// returns false: the run ends there.
+// returns false: the run ends there. The paths are the bytes files are
+// opened by; `inputShown`, when given, is the input's CP932 text, from
+// which the printed name is made.
 bool OpenOutputFile(std::string& outputPath, const std::string& inputArgument, bool appendOutput,
-                    OutputFile& file, std::int32_t sampleRate = kProgramSampleRate);
+                    OutputFile& file, const std::string& inputShown = {},
+                    std::int32_t sampleRate = kProgramSampleRate);
 
 void CloseOutputFile(OutputFile& file);
 

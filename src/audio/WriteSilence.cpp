@@ -23,25 +23,11 @@ void AppendSilence(OutputFile& file, const SilenceBlock& silence, std::uint64_t 
 void WriteSilence(OutputFile& file, const SilenceBlock& silence, std::int32_t milliseconds) {
   const std::uint64_t count = SilenceBytes(milliseconds, file.sampleRate);
   if (count == 0) return;
+  AppendHeaderIfEmpty(file);
   const std::uint64_t fileSize = platform::FileSize(file.handle);
-  if (fileSize == 0) {
-    // Counted as if the header it waits for were already there.
-    if (!FitsInFile(kWaveHeaderBytes + file.heldSilenceBytes, count)) {
-      return;
-    }
-    file.heldSilenceBytes += count;
-    file.heldSilenceBlock = &silence;
-    return;
-  }
   if (!FitsInFile(fileSize, count)) return;
   AppendSilence(file, silence, count);
   UpdateSizeFields(file);  // a run stopped now keeps this pause
-}
-
-void WriteHeldSilence(OutputFile& file) {
-  if (file.heldSilenceBytes == 0) return;
-  AppendSilence(file, *file.heldSilenceBlock, file.heldSilenceBytes);
-  file.heldSilenceBytes = 0;
 }
 
 }  // namespace audio

@@ -11,14 +11,10 @@ namespace audio {
 // Appends the file's rate in zero bytes a millisecond (16 at the program's
 // own 8000 Hz), in writes of at most one block; a length that is 0 or
 // negative (once multiplied in 32 bits, at 8000 Hz) writes nothing.
-// A file still without header holds the pause back until it has one. A pause
+// A pause
 // that would carry the file past its size limit is refused as a whole; every
 // short write prints the write-failure line. A pause written brings the
 // header's two size fields up to date.
 void WriteSilence(OutputFile& file, const SilenceBlock& silence, std::int32_t milliseconds);
-
-// Writes the pause bytes held back while the file was empty, right behind
-// the header that has just been written.
-void WriteHeldSilence(OutputFile& file);
 
 }  // namespace audio

@@ -4,24 +4,25 @@
 #include "SizeFields.h"
 #include "SkipLeadingSilence.h"
 #include "WaveFormat.h"
-#include "WriteSilence.h"
 
 namespace audio {
 
 void WriteWave(OutputFile& file, const std::uint8_t* wave, std::size_t size) {
   if (size < kWaveHeaderBytes) return;  // no header, no sound: nothing to take from it
-  // The file's size, not a flag, tells whether a header is still missing, so
-  // appending to a WAV file never adds a second one.
   const std::uint64_t fileSize = platform::FileSize(file.handle);
   if (fileSize == 0) {
-    if (!FitsInFile(0, size + file.heldSilenceBytes)) return;
-    if (file.heldSilenceBytes == 0) {
-      AppendBytes(file, wave, size);
-    } else {
-      AppendBytes(file, wave, kWaveHeaderBytes);
-      WriteHeldSilence(file);
-      AppendBytes(file, wave + kWaveHeaderBytes, size - kWaveHeaderBytes);
-    }
+    // The header written at opening did not reach the file: the image
+    // brings it, in one write.
+    if (!FitsInFile(0, size)) return;
+    file.headerFromFirstImage = false;
+    AppendBytes(file, wave, size);
+  } else if (file.headerFromFirstImage && fileSize >= kWaveHeaderBytes) {
+    // The first image keeps its leading silence, and its header is the
+    // file's: the file ends as it would had the image written it first.
+    if (!FitsInFile(fileSize, size - kWaveHeaderBytes)) return;
+    file.headerFromFirstImage = false;
+    if (CanonicalWaveRate(wave) != file.sampleRate) platform::WriteBytesAt(file.handle, 0, wave, kWaveHeaderBytes);
+    AppendBytes(file, wave + kWaveHeaderBytes, size - kWaveHeaderBytes);
   } else {
     const std::size_t start = SkipLeadingSilence(wave, size);
     if (start == size || !FitsInFile(fileSize, size - start)) return;

@@ -22,6 +22,10 @@ struct CommandLine {
   InfoRequest infoRequest = InfoRequest::None;  // stops the scan as -h does
   std::optional<std::string> inputArgument;  // the last plain argument
   std::string outputPath;                    // from -f:name
+  // Which arguments those two came from, so that the files are opened by
+  // the bytes the user gave.
+  std::size_t inputIndex = 0;
+  std::optional<std::size_t> outputPathIndex;
   std::int32_t sampleRate = 8000;            // from -r:HZ
   std::optional<std::string> badSampleRate;  // a -r argument that names no rate the program writes
 };

@@ -79,7 +79,10 @@ TEST_F(OpenOutputFileTest, CreateEmptiesAnExistingFile) {
   ASSERT_TRUE(result.opened);
   EXPECT_EQ(result.outputPath, Path("story.wav"));
   EXPECT_EQ(result.console, "");
-  EXPECT_EQ(fs::file_size(Path("story.wav")), 0u);
+  // Emptied, and a WAV file without samples at once.
+  const std::string header = ReadFileBytes(Path("story.wav"));
+  EXPECT_EQ(header.size(), 44u);
+  EXPECT_EQ(header, audiotest::WithSizeFields(header));
 }
 
 TEST_F(OpenOutputFileTest, AppendToAMissingFileCreatesIt) {
@@ -221,7 +224,10 @@ TEST_F(OpenOutputFileTest, AppendTakesOnlyFilesOfTheWaveLayout) {
     EXPECT_EQ(result.outputPath, row.accepted ? target : (folder.path / "story.wav").string())
         << row.name;
     audio::CloseOutputFile(file);
-    EXPECT_EQ(ReadFileBytes(target), row.content) << row.name;
+    // An empty file taken becomes a WAV file without samples at once.
+    const std::string header = AsString(MakeImage({}));
+    EXPECT_EQ(ReadFileBytes(target), row.accepted && row.content.empty() ? header : row.content)
+        << row.name;
   }
 }
 

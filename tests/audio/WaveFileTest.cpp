@@ -27,6 +27,10 @@ using testsupport::WriteFileBytes;
 
 const std::string kWriteFailed = "WAVEファイルの書き込みに失敗しました。";
 
+const std::string kCanonicalHeader = std::string(
+    "RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1F\0\0\x80\x3E\0\0\x02\0\x10\0data\0\0\0\0",
+    44);
+
 // One run of file mode on a folder of its own: open, write, patch, close.
 class WaveFileRun : public ::testing::Test {
  protected:
@@ -113,7 +117,7 @@ TEST_F(WaveFileRun, AppendToAnEmptyFileIsLikeCreate) {
   ExpectSizesPatched(bytes);
 }
 
-// A pause before the first image waits for that image's header.
+// A pause before the first image lies behind that image's header.
 TEST_F(WaveFileRun, PauseBeforeTheFirstImageGoesBehindItsHeader) {
   Open(false);
   Pause(100);
@@ -129,10 +133,10 @@ TEST_F(WaveFileRun, PauseBeforeTheFirstImageGoesBehindItsHeader) {
 // already describes everything in the file.
 TEST_F(WaveFileRun, SizeFieldsFollowEveryWrite) {
   Open(false);
-  Pause(3);  // held back: the file stays empty until a header comes
-  EXPECT_EQ(ReadFileBytes(path_), "");
+  Pause(3);  // behind the canonical header written at opening
+  EXPECT_EQ(ReadFileBytes(path_), audiotest::WithSizeFields(kCanonicalHeader + std::string(48, '\0')));
   const std::vector<std::function<void()>> writes = {
-      [&] { Write({0, 5}); },  // the header, the held pause, the sound
+      [&] { Write({0, 5}); },  // the image's header, its sound
       [&] { Pause(2); },
       [&] { Write({0, 0}); },  // nothing of it is sound
       [&] { Write({0, 6, 7}); },
@@ -161,9 +165,35 @@ TEST_F(WaveFileRun, SizeFieldsFollowEveryWriteWhenAppending) {
             audiotest::WithSizeFields(existing + std::string(16, '\0') + SampleBytes({40})));
 }
 
-const std::string kCanonicalHeader = std::string(
-    "RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1F\0\0\x80\x3E\0\0\x02\0\x10\0data\0\0\0\0",
-    44);
+// From its opening on, the file is a WAV file of what has been written so
+// far: a run stopped before its first phrase leaves no empty file.
+TEST_F(WaveFileRun, TheFileIsAValidWaveFileFromItsOpening) {
+  WriteFileBytes(Path("story.wav"), AsString(MakeImage({1, 2, 3})));
+  Open(false);
+  EXPECT_EQ(ReadFileBytes(path_), kCanonicalHeader);
+  audio::CloseOutputFile(file_);
+  WriteFileBytes(Path("empty.wav"), "");
+  Open(true, Path("empty.wav"));
+  EXPECT_EQ(ReadFileBytes(path_), kCanonicalHeader);
+}
+
+// An engine whose images are of another format (16 kHz here) gives the file
+// its header, as the first image of a run always has.
+TEST_F(WaveFileRun, TheFirstImagesOwnHeaderReplacesTheOneWrittenAtOpening) {
+  Open(false);
+  Pause(1);
+  std::vector<std::uint8_t> wideband = MakeImage({0, 4, 5});
+  wideband[24] = 0x80;  // 16000 Hz
+  wideband[25] = 0x3E;
+  wideband[28] = 0x00;  // 32000 bytes a second
+  wideband[29] = 0x7D;
+  audio::WriteWave(file_, wideband.data(), wideband.size());
+  const std::string afterImage = ReadFileBytes(path_);
+  EXPECT_EQ(afterImage, audiotest::WithSizeFields(AsString(wideband).substr(0, 44) + std::string(16, '\0') +
+                                                   SampleBytes({0, 4, 5})));
+  Write({0, 6});
+  EXPECT_EQ(Finish(), audiotest::WithSizeFields(afterImage + SampleBytes({6})));
+}
 
 TEST_F(WaveFileRun, NothingWrittenLeavesAnEmptyWaveFile) {
   Open(false);

@@ -26,8 +26,10 @@ const std::string kWriteFailed = "WAVEファイルの書き込みに失敗しま
 TEST(WriteFailure, DeviceThatRefusesWrites) {
   std::string outputPath = "/dev/full";
   audio::OutputFile file;
+  ConsoleCapture opening;  // the header a new file gets at once
   ASSERT_TRUE(audio::OpenOutputFile(outputPath, "story.txt", false, file));
   EXPECT_EQ(outputPath, "/dev/full");
+  EXPECT_EQ(opening.Take(), Lines(kWriteFailed, 1));
   audio::SilenceBlock silence;
   const std::vector<std::uint8_t> image = MakeImage({0, 5, 6});
 
@@ -35,8 +37,8 @@ TEST(WriteFailure, DeviceThatRefusesWrites) {
   audio::WriteWave(file, image.data(), image.size());
   EXPECT_EQ(first.Take(), Lines(kWriteFailed, 1));
 
-  // The device stays empty, so a pause waits for a header and goes out
-  // with the next image: header, two silence blocks, sound data.
+  // The device stays empty, so a pause goes out behind a header of its
+  // own, and the next image whole: header, two silence blocks, the image.
   ConsoleCapture later;
   audio::WriteSilence(file, silence, 100);
   audio::WriteWave(file, image.data(), image.size());

@@ -42,6 +42,7 @@ TEST(InterruptedRun, KilledRunLeavesAValidWaveFileOfAllItWrote) {
        {Speak{"あ、"}, Pause{200}, Speak{"、い。"}, Pause{400}}},
       {"killed after a phrase", "", "あ？い？う", "-o", "？う",
        {Speak{"あ？"}, Speak{"？い？"}}},
+      {"killed before its first phrase, over an earlier file", "あ。", "い、う", "-o", "い、", {}},
       {"killed while appending", "あ。", "い、う、え", "-a", "、う、",
        {Speak{"あ。"}, Pause{400}, Speak{"い、"}, Pause{200}}},
   };

@@ -97,13 +97,16 @@ TEST_F(ConvertLineTest, TimesFractionsDatesAndVersions) {
 TEST_F(ConvertLineTest, WordsJoinIntoAccentPhrasesUnderTheirRules) {
   CheckRows({
       {"電源ボタンを押す", "でんげんぼ'たんお/おす。"},        // a compound's nucleus
-      {"東京都に住んでいます", "とーきょー'とに/す'んで/いま'_す。"},  // a suffix; a dependent verb
+      {"東京都に住んでいます", "とーきょ'ーとに/す'んで/いま'_す。"},  // a suffix; a dependent verb
       {"食べます", "たべま'_す。"},                            // ます moves the nucleus
       {"書きません", "かきませ'ん。"},
       {"高かった", "たか'かった。"},
       {"私は駅へ行く", "わたしわ/え'きえ/いく。"},             // particles as they sound
       {"本を読む", "ほ'んお/よ'む。"},
       {"すべて実行されます", "す'べて/じっこー/されま'_す。"},  // an adverbial noun stands apart
+      {"平均負荷", "へーき'ん_ふか。"},     // never a fall after ン, ー or ッ
+      {"数日の", "す'ーにちの。"},
+      {"基本的に", "_きほ'んてきに。"},
   });
 }
 
@@ -125,6 +128,18 @@ TEST_F(ConvertLineTest, WordsAreWrittenAsSaid) {
       {"思う", "おも'う。"},                 // a real う stays
       {"友達でした", "ともだちで'_した。"},  // a flat noun falls on で
       {"本でした", "ほ'んで_した。"},
+  });
+}
+
+TEST_F(ConvertLineTest, MarksInsideAddressesAreSaid) {
+  CheckRows({
+      {"https://www.example.jp/に", "えい_ちてぃーてぃーぴーえ'_す/こ'ろん/すら'っ_しゅ/すら'っしゅ/"
+                                      "だぶりゅーだぶりゅーだ'ぶりゅー/ど'っと/えぐざ'んぷる/ど'っと/じぇーぴ'ー/"
+                                      "すら'っしゅに。"},
+      {"a@example.jpへ", "えいあっとえぐざ'んぷる/ど'っと/じぇーぴ'ーえ。"},
+      {"TCP/IP", "てぃーしーぴ'ー/すら'っしゅ/あいぴ'ー。"},
+      {"終わり. 次", "おわり。つぎ'。"},  // a point before a space ends the sentence
+      {"1.5倍", "いってんご'ばい。"},    // between digits a number's point
   });
 }
 
@@ -171,7 +186,7 @@ TEST_F(ConvertLineTest, StatementsAndNotationPassThrough) {
   });
 }
 
-TEST_F(ConvertLineTest, UserWordsOverrideTheAnalysisEvenInsideLongerWords) {
+TEST_F(ConvertLineTest, UserWordsOverrideTheAnalysisWhereTheyStandAsWords) {
   const std::vector<std::string> problems = kana::AddUserWords(
       userWords_, "# my words\n値\tあたい\nしきい値\tしきいち\nyomiage\tよみあげ'\nbad line\n猫\tね'こ'\n犬\tdog\n");
   EXPECT_EQ(problems, (std::vector<std::string>{
@@ -180,7 +195,8 @@ TEST_F(ConvertLineTest, UserWordsOverrideTheAnalysisEvenInsideLongerWords) {
                           "line 7: the notation may hold only kana, ー, ' and _"}));
   CheckRows({
       {"値を設定する", "あたいお/せってー/する。"},
-      {"最大値", "さいだいあたい。"},         // inside a word the dictionary knows whole
+      {"値段と価値", "ねだんと/か'ち。"},     // never inside a longer word
+      {"最大値", "さいだいあたい。"},        // the analysis cuts 最大|値
       {"しきい値", "_しきいち。"},            // the longest user word first
       {"yomiageで読む", "よみあげ'で/よ'む。"},
       {"猫", "ね'こ。"},                      // a bad line changes nothing
