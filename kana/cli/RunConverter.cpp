@@ -18,8 +18,11 @@ constexpr std::size_t kOutputBlock = 1 << 16;
 
 void Complain(std::string_view message) { platform::WriteErrorLine(std::string(kName) + std::string(message)); }
 
-// Paths arrive as CP932, messages leave as UTF-8.
-std::string Shown(const std::string& path) { return platform::Utf8FromCp932(path); }
+// Paths arrive as the user gave them, messages leave as UTF-8: a name that
+// is no UTF-8 is a Shift-JIS one.
+std::string Shown(const std::string& path) {
+  return IsValidUtf8(path) ? path : platform::Utf8FromCp932(path);
+}
 
 // How a character is named in a warning: itself, or its code when it
 // cannot be shown (a control character, a byte that was no text).

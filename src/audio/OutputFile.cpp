@@ -76,7 +76,7 @@ std::string DerivedOutputPath(const std::string& inputArgument) {
 }
 
 bool OpenOutputFile(std::string& outputPath, const std::string& inputArgument, bool appendOutput,
-                    OutputFile& file) {
+                    OutputFile& file, const std::string& inputShown) {
   // A name given by the user that cannot be used falls back to the derived
   // name, and the user is told where the sound went: the console keeps the
   // program's own lines, so the note goes to the error stream.
@@ -89,14 +89,14 @@ bool OpenOutputFile(std::string& outputPath, const std::string& inputArgument, b
   outputPath = DerivedOutputPath(inputArgument);
   if (TryOpen(outputPath, inputArgument, appendOutput, file) == OpenOutcome::Opened) {
     if (!namedPath.empty()) {
-      const std::string why = named == OpenOutcome::OtherFormat ? kNamedFileOtherFormat : kNamedFileUnusable;
-      platform::WriteErrorLine(std::string(kErrorLinePrefix) + platform::Utf8FromCp932(namedPath) + why +
-                               platform::Utf8FromCp932(outputPath));
+      const char* why = named == OpenOutcome::OtherFormat ? kNamedFileOtherFormat : kNamedFileUnusable;
+      platform::WriteErrorLine(std::string(kErrorLinePrefix) + platform::PathAsUtf8(namedPath) + why +
+                               platform::PathAsUtf8(outputPath));
     }
     return true;
   }
-  platform::WriteConsoleLine(std::string(kOutputFileFailedOpen) + outputPath +
-                             kOutputFileFailedClose);
+  const std::string shownPath = inputShown.empty() ? outputPath : DerivedOutputPath(inputShown);
+  platform::WriteConsoleLine(std::string(kOutputFileFailedOpen) + shownPath + kOutputFileFailedClose);
   return false;
 }
 

@@ -28,9 +28,11 @@ std::string DerivedOutputPath(const std::string& inputArgument);
 // file of the 44-byte layout and of 8000 Hz mono 16-bit PCM, counts as one
 // that cannot be opened, and is left as it was. When
 // neither name opens, prints the line that names the derived path and
-// returns false: the run ends there.
+// returns false: the run ends there. The paths are the bytes files are
+// opened by; `inputShown`, when given, is the input's CP932 text, from
+// which the printed name is made.
 bool OpenOutputFile(std::string& outputPath, const std::string& inputArgument, bool appendOutput,
-                    OutputFile& file);
+                    OutputFile& file, const std::string& inputShown = {});
 
 void CloseOutputFile(OutputFile& file);
 

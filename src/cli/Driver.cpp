@@ -20,10 +20,11 @@ namespace {
 
 // Reads the input and parses it. When the run has to end there, prints why
 // and gives nothing.
-std::optional<script::StatementList> LoadStatements(const std::string& inputArgument) {
+std::optional<script::StatementList> LoadStatements(const std::string& inputArgument,
+                                                   const std::string& inputPath) {
   script::StatementList statements;
   {
-    InputText input = LoadInput(inputArgument);
+    InputText input = LoadInput(inputArgument, inputPath);
     if (input.status == InputStatus::NoMemory) {
       platform::WriteConsoleLine(kNoInputBuffer);
       return std::nullopt;
@@ -43,7 +44,7 @@ std::optional<script::StatementList> LoadStatements(const std::string& inputArgu
 
 }  // namespace
 
-int RunProgram(const std::vector<std::string>& arguments) {
+int RunProgram(const std::vector<platform::ProgramArgument>& arguments) {
   if (arguments.empty()) {
     ShowUsage();
     return 1;
@@ -56,7 +57,9 @@ int RunProgram(const std::vector<std::string>& arguments) {
   const audio::SilenceBlock silence;  // zero bytes for every pause
 
   render::RenderSettings settings;
-  CommandLine commandLine = ScanOptions(arguments, settings);
+  std::vector<std::string> argumentTexts;
+  for (const platform::ProgramArgument& argument : arguments) argumentTexts.push_back(argument.text);
+  CommandLine commandLine = ScanOptions(argumentTexts, settings);
   if (commandLine.usageRequested) {
     ShowUsage();
     return 1;
@@ -81,12 +84,17 @@ int RunProgram(const std::vector<std::string>& arguments) {
     return 1;
   }
 
-  const std::optional<script::StatementList> statements = LoadStatements(inputArgument);
+  // Files are opened by the bytes the user gave; the CP932 text is what is
+  // parsed, printed and spoken.
+  const std::string& inputPath = arguments[commandLine.inputIndex].path;
+  const std::optional<script::StatementList> statements = LoadStatements(inputArgument, inputPath);
   if (!statements) return 1;
 
   audio::OutputFile outputFile;
+  std::string outputPath;
+  if (commandLine.outputPathIndex) outputPath = arguments[*commandLine.outputPathIndex].path.substr(3);
   if (settings.FileOutput &&
-      !audio::OpenOutputFile(commandLine.outputPath, inputArgument, settings.AppendOutput, outputFile)) {
+      !audio::OpenOutputFile(outputPath, inputPath, settings.AppendOutput, outputFile, inputArgument)) {
     return 1;
   }
   // From here on nothing ends the run early: a missing engine only means

@@ -2,9 +2,9 @@
 
 namespace cli {
 
-InputText LoadInput(const std::string& inputArgument) {
+InputText LoadInput(const std::string& inputArgument, const std::string& inputPath) {
   InputText input;
-  platform::InputFile file = platform::ReadInputFile(inputArgument);
+  platform::InputFile file = platform::ReadInputFile(inputPath);
   switch (file.status) {
     case platform::InputReadStatus::CannotOpen:
       input.text = inputArgument;  // a literal phonetic text

@@ -16,9 +16,9 @@ struct InputText {
   std::string_view text;          // what the parser reads
 };
 
-// Reads the file the argument names; when it cannot be opened, the argument
-// itself is the text.
-InputText LoadInput(const std::string& inputArgument);
+// Reads the file the argument names (opened by `inputPath`, the argument's
+// own bytes); when it cannot be opened, the argument itself is the text.
+InputText LoadInput(const std::string& inputArgument, const std::string& inputPath);
 
 // True for an argument longer than four bytes that ends in ".wav" or ".WAV".
 bool IsWaveFileName(std::string_view argument);

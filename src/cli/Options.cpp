@@ -39,9 +39,11 @@ bool IsOption(const std::string& argument) {
 
 CommandLine ScanOptions(const std::vector<std::string>& arguments, render::RenderSettings& settings) {
   CommandLine commandLine;
-  for (const std::string& argument : arguments) {
+  for (std::size_t index = 0; index < arguments.size(); ++index) {
+    const std::string& argument = arguments[index];
     if (!IsOption(argument)) {
       commandLine.inputArgument = argument;
+      commandLine.inputIndex = index;
       continue;
     }
     // Any other "--word" stays an unknown option, ignored like "-z".
@@ -63,7 +65,10 @@ CommandLine ScanOptions(const std::vector<std::string>& arguments, render::Rende
         break;
       case 'f':
         settings.FileOutput = true;
-        if (auto value = ColonValue(argument)) commandLine.outputPath = *value;
+        if (auto value = ColonValue(argument)) {
+          commandLine.outputPath = *value;
+          commandLine.outputPathIndex = index;
+        }
         break;
       case 's':
         if (auto value = ColonValue(argument)) {

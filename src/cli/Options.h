@@ -21,6 +21,10 @@ struct CommandLine {
   InfoRequest infoRequest = InfoRequest::None;  // stops the scan as -h does
   std::optional<std::string> inputArgument;  // the last plain argument
   std::string outputPath;                    // from -f:name
+  // Which arguments those two came from, so that the files are opened by
+  // the bytes the user gave.
+  std::size_t inputIndex = 0;
+  std::optional<std::size_t> outputPathIndex;
 };
 
 // True when the argument is an option rather than the input.

@@ -26,8 +26,16 @@ inline constexpr char kPathSeparator = '/';
 // Sets the locale and the process-wide settings a run relies on.
 void PrepareProcess();
 
-// The command-line arguments after the program's name, in their CP932 form.
-std::vector<std::string> ProgramArguments(int argc, char** argv);
+// One command-line argument in the two forms the program needs.
+struct ProgramArgument {
+  std::string text;  // CP932: what the program reads, prints and speaks
+  std::string path;  // the bytes a file is opened by, as the user gave them
+};
+
+// The command-line arguments after the program's name. The text of one that
+// is valid UTF-8 is its CP932 form (a character CP932 lacks takes its
+// substitute), whatever the locale; any other argument keeps its bytes.
+std::vector<ProgramArgument> ProgramArguments(int argc, char** argv);
 
 // The folder of the running executable, ending with kPathSeparator; empty
 // when it cannot be found.
@@ -66,7 +74,9 @@ struct InputFile {
   std::size_t size = 0;  // bytes before that NUL
 };
 
-// Reads a whole input file into one buffer of its size plus one byte.
+// Reads a whole input file into one buffer of its size plus one byte. The
+// path is as the user gave it (ProgramArgument::path), so that a name with a
+// character CP932 lacks, or one that is no text at all, opens.
 InputFile ReadInputFile(const std::string& path);
 
 // ---- The output file ---------------------------------------------------------
@@ -83,6 +93,7 @@ enum class OutputDisposition {
 
 // Opens a file for writing (and, to check an existing header before
 // appending, for reading when it opens always), shared with no other writer.
+// Both paths are as the user gave them, like the input's.
 // Returns a closed handle on failure; also fails, without touching the file,
 // when the path names the same file as `protectedPath` (the input must never
 // be overwritten) or when another writer holds the file.
@@ -122,7 +133,7 @@ void HoldThread(std::uint32_t milliseconds);
 
 // ---- The converter's text and streams ---------------------------------------
 // yomiage-kana works in UTF-8 and decides its own encodings, so these pass
-// bytes as they are; paths are CP932, like every other path here.
+// bytes as they are; paths are as the user gave them (ProgramArgument::path).
 
 // The whole content of a file or a pipe; nothing when it cannot be read.
 std::optional<std::string> ReadFileBytes(const std::string& path);
@@ -141,6 +152,9 @@ struct StreamWrite {
 StreamWrite WriteStandardOutput(std::string_view bytes);
 // One line of UTF-8 text to standard error, in the locale's charset.
 void WriteErrorLine(std::string_view utf8Line);
+// A path as the user gave it (ProgramArgument::path), in UTF-8 for a line
+// on standard error; bytes that make no text there become U+FFFD.
+std::string PathAsUtf8(const std::string& path);
 
 // UTF-8 from CP932 text; a byte that starts no CP932 character becomes U+FFFD.
 std::string Utf8FromCp932(std::string_view cp932);
@@ -150,7 +164,7 @@ std::string Cp932FromUtf8(std::string_view utf8);
 
 // The path of a file in the user's configuration folder for yomiage
 // ($XDG_CONFIG_HOME/yomiage/, or ~/.config/yomiage/; %APPDATA%\yomiage\ on
-// Windows), empty when none is set.
+// Windows), in the form the functions above open; empty when none is set.
 std::string UserConfigurationFile(std::string_view name);
 
 // A folder from which MeCab can load the dictionary in `dictionaryFolder`

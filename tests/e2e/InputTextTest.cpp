@@ -32,6 +32,18 @@ TEST(InputText, Utf8ArgumentReachesTheParserAsCp932) {
   EXPECT_EQ(e2e::RecordedCalls(run.Record()), kCalls);
 }
 
+// A UTF-8 text typed under the C locale is still UTF-8; the console lines
+// are the program's own CP932 there.
+TEST(InputText, Utf8ArgumentIsReadAsUtf8UnderAnyLocale) {
+  e2e::EngineRun run;
+  testsupport::RunOptions options;
+  options.environment = {{"LC_ALL", "C"}, {"TESTENGINE_LOG", run.logFile.string()}};
+  const auto result = run.install.Run({"-f:out.wav", kUtf8Text}, options);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.output, testsupport::Cp932(e2e::Lines(kConsole)));
+  EXPECT_EQ(e2e::RecordedCalls(run.Record()), kCalls);
+}
+
 TEST(InputText, Utf8FileReachesTheParserAsCp932) {
   e2e::EngineRun run;
   testsupport::WriteFileBytes(run.install.root.path / "story.txt", kUtf8Text);

@@ -128,6 +128,18 @@ TEST_F(ConvertLineTest, WordsAreWrittenAsSaid) {
   });
 }
 
+TEST_F(ConvertLineTest, MarksInsideAddressesAreSaid) {
+  CheckRows({
+      {"https://www.example.jp/に", "えい_ちてぃーてぃーぴーえ'_す/こ'ろん/すら'っ_しゅ/すら'っしゅ/"
+                                      "だぶりゅーだぶりゅーだ'ぶりゅー/ど'っと/えぐざ'んぷる/ど'っと/じぇーぴ'ー/"
+                                      "すら'っしゅに。"},
+      {"a@example.jpへ", "えいあっとえぐざ'んぷる/ど'っと/じぇーぴ'ーえ。"},
+      {"TCP/IP", "てぃーしーぴ'ー/すら'っしゅ/あいぴ'ー。"},
+      {"終わり. 次", "おわり。つぎ'。"},  // a point before a space ends the sentence
+      {"1.5倍", "いってんご'ばい。"},    // between digits a number's point
+  });
+}
+
 TEST_F(ConvertLineTest, LatinSymbolsAndPunctuation) {
   CheckRows({
       {"gcc と Unix", "じーしーし'ーと/ゆーえぬあいえ'っ_くす。"},  // known, and spelled

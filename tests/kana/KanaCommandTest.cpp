@@ -136,6 +136,19 @@ TEST(KanaCommand, CharactersWithoutReadingAreReportedOncePerRun) {
   EXPECT_EQ(Kana({"-"}, options).errors, "yomiage-kana: -:1: no reading for U+0000\n");
 }
 
+// Files open by the bytes typed, even with characters Shift-JIS lacks.
+TEST(KanaCommand, FileNamesAsTyped) {
+  testsupport::TempDir dir;
+  for (const std::string name : {"a〜b.txt", "café😀.txt", "a\xFF.txt"}) {
+    testsupport::WriteFileBytes(dir.path / name, "雨\n");
+    RunOptions options;
+    options.workingDirectory = dir.path;
+    const ProcessResult result = Kana({name}, options);
+    EXPECT_EQ(result.exitCode, 0) << name;
+    EXPECT_EQ(result.output, "あ'め。\n") << name;
+  }
+}
+
 TEST(KanaCommand, WarningsNameTheFileAndLine) {
   testsupport::TempDir dir;
   testsupport::WriteFileBytes(dir.path / "story.txt", "雨\n晴れ\n雪𠮷\n");

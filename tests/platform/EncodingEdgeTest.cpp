@@ -133,8 +133,14 @@ TEST(ReadInputFile, WhatIsNoInputFile) {
   EXPECT_EQ(platform::ReadInputFile("").status, platform::InputReadStatus::CannotOpen);
 }
 
+std::vector<std::string> Texts(const std::vector<platform::ProgramArgument>& arguments) {
+  std::vector<std::string> texts;
+  for (const auto& argument : arguments) texts.push_back(argument.text);
+  return texts;
+}
+
+// Under any locale UTF-8 is read as UTF-8, and the bytes stay for opening files.
 TEST(ProgramArguments, Utf8ArgumentsReachTheProgramAsCp932) {
-  ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
   std::string story = reinterpret_cast<const char*>(u8"こんにちは、げんきですか？");
   std::string beyond = reinterpret_cast<const char*>(u8"あ😀");
   std::string kana = reinterpret_cast<const char*>(u8"ゔぁいおりん");
@@ -142,16 +148,23 @@ TEST(ProgramArguments, Utf8ArgumentsReachTheProgramAsCp932) {
   std::string ascii = "-s:120";
   char* argv[] = {ascii.data(), story.data(), beyond.data(),
                   kana.data(),  shiftJis.data(), ascii.data()};
-  const auto arguments = platform::ProgramArguments(6, argv);
-  ASSERT_EQ(arguments.size(), 5u);
-  EXPECT_EQ(arguments[0], "こんにちは、げんきですか？");
-  // Characters CP932 lacks take their substitutes, as in a UTF-8 file.
-  EXPECT_EQ(arguments[1], "あ〓");
-  EXPECT_EQ(arguments[2], "ヴぁいおりん");
-  EXPECT_EQ(arguments[3], shiftJis);  // not UTF-8: kept as its bytes
-  EXPECT_EQ(arguments[4], "-s:120");
+  for (const char* locale : {"C.UTF-8", "C"}) {
+    SCOPED_TRACE(locale);
+    ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr);
+    const auto given = platform::ProgramArguments(6, argv);
+    const auto arguments = Texts(given);
+    ASSERT_EQ(arguments.size(), 5u);
+    EXPECT_EQ(arguments[0], "こんにちは、げんきですか？");
+    // Characters CP932 lacks take their substitutes, as in a UTF-8 file.
+    EXPECT_EQ(arguments[1], "あ〓");
+    EXPECT_EQ(arguments[2], "ヴぁいおりん");
+    EXPECT_EQ(arguments[3], shiftJis);  // not UTF-8: kept as its bytes
+    EXPECT_EQ(arguments[4], "-s:120");
+    for (std::size_t index = 0; index < given.size(); ++index) {
+      EXPECT_EQ(given[index].path, argv[index + 1]);
+    }
+  }
   std::setlocale(LC_ALL, "C");
-  EXPECT_EQ(platform::ProgramArguments(2, argv)[0], story);  // no conversion outside UTF-8
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes) {
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
-  const int fd = open(posix::NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat status {};
   if (fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
@@ -105,16 +105,11 @@ std::string UserConfigurationFile(std::string_view name) {
   } else {
     return {};
   }
-  std::string path = folder + "/yomiage/" + std::string(name);
-  // Paths cross into the program as CP932, like the arguments.
-  if (posix::LocaleIsUtf8()) {
-    if (auto cp932 = posix::Utf8ToCp932(path)) return *cp932;
-  }
-  return path;
+  return folder + "/yomiage/" + std::string(name);
 }
 
 std::string DictionaryWithSettings(const std::string& dictionaryFolder, std::string_view settings) {
-  const std::string folder = posix::NativePath(dictionaryFolder);
+  const std::string& folder = dictionaryFolder;
   struct stat status {};
   if (stat((folder + "/sys.dic").c_str(), &status) != 0) return {};
   if (stat((folder + "/dicrc").c_str(), &status) == 0) return folder;

@@ -84,7 +84,7 @@ InputFile ReadStream(int fd) {
 InputFile ReadInputFile(const std::string& path) {
   InputFile input;
   // Without O_NONBLOCK a FIFO with no writer would hold the run forever.
-  int fd = open(posix::NativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return input;
   struct stat status {};
   if (fstat(fd, &status) != 0 || !(S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode))) {

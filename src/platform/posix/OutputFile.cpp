@@ -24,7 +24,7 @@ bool MayTakeOver(int fd, const std::string& protectedPath) {
   struct stat opened {};
   if (fstat(fd, &opened) != 0) return false;
   struct stat guarded {};
-  if (!protectedPath.empty() && stat(posix::NativePath(protectedPath).c_str(), &guarded) == 0 &&
+  if (!protectedPath.empty() && stat(protectedPath.c_str(), &guarded) == 0 &&
       SameFile(opened, guarded)) {
     return false;
   }
@@ -42,7 +42,7 @@ OutputFileHandle OpenOutputFile(const std::string& path, OutputDisposition dispo
   // Appending reads the existing header first, so that mode needs read access.
   // O_NONBLOCK: a FIFO without a reader fails instead of holding the run.
   const int access = disposition == OutputDisposition::OpenAlways ? O_RDWR : O_WRONLY;
-  int fd = open(posix::NativePath(path).c_str(),
+  int fd = open(path.c_str(),
                 access | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
   if (fd < 0) return file;
   if (!MayTakeOver(fd, protectedPath)) {

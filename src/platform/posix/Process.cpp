@@ -45,15 +45,14 @@ void PrepareProcess() {
   std::signal(SIGPIPE, SIG_IGN);
 }
 
-std::vector<std::string> ProgramArguments(int argc, char** argv) {
-  std::vector<std::string> arguments;
-  const bool utf8 = posix::LocaleIsUtf8();
+std::vector<ProgramArgument> ProgramArguments(int argc, char** argv) {
+  std::vector<ProgramArgument> arguments;
   for (int index = 1; index < argc; ++index) {
-    std::string argument = argv[index];
-    // Read as a UTF-8 file is: a character CP932 lacks takes its substitute.
-    if (utf8) {
-      if (auto cp932 = posix::Utf8ToCp932(argument)) argument = std::move(*cp932);
-    }
+    ProgramArgument argument{argv[index], argv[index]};
+    // Read as a UTF-8 file is, under any locale (a UTF-8 text typed or
+    // pasted under the C locale is still UTF-8): a character CP932 lacks
+    // takes its substitute. Shift-JIS text is never valid UTF-8.
+    if (auto cp932 = posix::Utf8ToCp932(argument.text)) argument.text = std::move(*cp932);
     arguments.push_back(std::move(argument));
   }
   return arguments;

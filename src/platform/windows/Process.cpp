@@ -18,10 +18,12 @@ void PrepareProcess() {
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
 }
 
-std::vector<std::string> ProgramArguments(int argc, char** argv) {
+std::vector<ProgramArgument> ProgramArguments(int argc, char** argv) {
   // Windows hands an ANSI program its arguments in the ANSI code page,
-  // which is the program's own.
-  return std::vector<std::string>(argv + 1, argv + argc);
+  // which is the program's own and the one its file functions take.
+  std::vector<ProgramArgument> arguments;
+  for (int index = 1; index < argc; ++index) arguments.push_back({argv[index], argv[index]});
+  return arguments;
 }
 
 std::string ExecutableDirectory() {
