@@ -104,6 +104,9 @@ TEST_F(ConvertLineTest, WordsJoinIntoAccentPhrasesUnderTheirRules) {
       {"私は駅へ行く", "わたしわ/え'きえ/いく。"},             // particles as they sound
       {"本を読む", "ほ'んお/よ'む。"},
       {"すべて実行されます", "す'べて/じっこー/されま'_す。"},  // an adverbial noun stands apart
+      {"平均負荷", "へーき'ん_ふか。"},     // never a fall after ン, ー or ッ
+      {"数日の", "す'ーにちの。"},
+      {"基本的に", "_きほ'んてきに。"},
   });
 }
 
