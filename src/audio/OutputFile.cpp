@@ -36,7 +36,22 @@ bool TryOpen(const std::string& path, const std::string& inputArgument, bool app
   return true;
 }
 
+// Standard output is written as it is: never emptied, never appended to.
+bool TryOpenStandardOutput(OutputFile& file) {
+  const platform::StandardOutputFile output = platform::OpenStandardOutputFile();
+  if (!output.handle.IsOpen()) return false;
+  file = OutputFile{};
+  file.handle = output.handle;
+  file.streamed = !output.seekable;
+  AppendHeaderIfEmpty(file);
+  return true;
+}
+
 }  // namespace
+
+std::uint64_t OutputSize(const OutputFile& file) {
+  return file.streamed ? file.streamedBytes : platform::FileSize(file.handle);
+}
 
 std::string DerivedOutputPath(const std::string& inputArgument) {
   std::string path = inputArgument;
@@ -49,7 +64,11 @@ bool OpenOutputFile(std::string& outputPath, const std::string& inputArgument, b
                     OutputFile& file, const std::string& inputShown) {
   // A name given by the user that cannot be opened falls back to the
   // derived name without a word.
-  if (!outputPath.empty() && TryOpen(outputPath, inputArgument, appendOutput, file)) return true;
+  if (outputPath == kStandardOutputPath && TryOpenStandardOutput(file)) return true;
+  if (!outputPath.empty() && outputPath != kStandardOutputPath &&
+      TryOpen(outputPath, inputArgument, appendOutput, file)) {
+    return true;
+  }
   outputPath = DerivedOutputPath(inputArgument);
   if (TryOpen(outputPath, inputArgument, appendOutput, file)) return true;
   const std::string shownPath = inputShown.empty() ? outputPath : DerivedOutputPath(inputShown);
