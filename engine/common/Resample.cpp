@@ -4,8 +4,7 @@
 
 namespace engine {
 
-bool Resample(const std::vector<std::int16_t>& samples, int fromRate, int toRate,
-              std::vector<std::int16_t>& resampled) {
+bool Resample(const std::vector<float>& samples, int fromRate, int toRate, std::vector<float>& resampled) {
   resampled.clear();
   if (fromRate <= 0 || toRate <= 0) return false;
   if (samples.empty()) return true;
@@ -15,10 +14,9 @@ bool Resample(const std::vector<std::int16_t>& samples, int fromRate, int toRate
   }
   resampled.resize(samples.size() * static_cast<std::size_t>(toRate) /
                    static_cast<std::size_t>(fromRate) + 16);
-  // No dither: the same text gives the same samples on every run and every
-  // platform. Speech made in 16 bits and brought back to 16 bits needs none.
-  soxr_io_spec_t io = soxr_io_spec(SOXR_INT16_I, SOXR_INT16_I);
-  io.flags |= SOXR_NO_DITHER;
+  // In floating point, so that nothing is rounded or clipped before the
+  // level is set; the same text gives the same samples on every run.
+  const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
   // Speech at 8 kHz: high quality is all the ear can tell, and costs a
   // fraction of what espeak-ng spends making the speech.
   const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);

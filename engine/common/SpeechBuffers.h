@@ -9,10 +9,14 @@
 namespace engine {
 
 struct SpeechBuffers {
-  std::vector<std::int16_t> speech;  // the voice's samples, at speechRate
+  // The voice's speech at speechRate, on the scale of 16-bit samples but not
+  // held to their range: the level is set afterwards, peaks included.
+  std::vector<float> speech;
   int speechRate = 0;
+  std::vector<std::int16_t> espeak;  // espeak-ng's samples as it makes them
   std::vector<std::int16_t> normal;  // espeak-ng: the same text at the normal speed, for its length
-  std::vector<std::int16_t> wave;    // the result, at kWaveSampleRate
+  std::vector<float> resampled;      // the speech at kWaveSampleRate
+  std::vector<std::int16_t> wave;    // the result
 };
 
 }  // namespace engine

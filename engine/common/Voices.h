@@ -16,12 +16,14 @@ struct HtsSettings {
   std::string_view voiceFile;
   double halfTones;
   double allPass;  // 0: the voice file's own
+  double gainDecibels;  // brings the voice to the loudness all voices share
 };
 
 struct EspeakSettings {
   const char* variant;  // espeak-ng's Japanese voice with a variant
   int pitch;            // espeak-ng's base pitch, 0..100
   int pitchRange;       // espeak-ng's pitch range, 0..100
+  double gainDecibels;  // brings the voice to the loudness all voices share
 };
 
 struct VoiceProfile {
@@ -30,6 +32,10 @@ struct VoiceProfile {
   HtsSettings htsSettings;
   EspeakSettings espeak;    // the espeak-ng voice, also the stand-in for an HTS voice without its data
 };
+
+// A voice file of the user's own, spoken as recorded, at the gain that
+// brings the bundled HTS voices to their loudness.
+HtsSettings OwnHtsVoice();
 
 // The voice of a folder name; a name the engine does not know gets the
 // default voice.

@@ -1,6 +1,7 @@
 #include "SpeakWithEspeak.h"
 
 #include <string>
+#include <utility>
 
 #include "EngineCodes.h"
 #include "Speech.h"
@@ -19,7 +20,7 @@ int SpeakWithEspeak(const std::vector<Mora>& morae, int speed, const EspeakSetti
                     SpeechBuffers& buffers) {
   const std::string speechText = SpeechText(morae, voice.pitch);
 
-  std::vector<std::int16_t>& speech = buffers.speech;
+  std::vector<std::int16_t>& speech = buffers.espeak;
   speech.clear();
   if (!SpeakText(speechText, voice, WordsPerMinute(speed), speech)) return kOtherError;
   if (speech.empty()) return kNothingToSpeak;
@@ -38,6 +39,7 @@ int SpeakWithEspeak(const std::vector<Mora>& morae, int speed, const EspeakSetti
       speech = ScaleDuration(std::move(speech), SpeechSampleRate(), wanted);
     }
   }
+  buffers.speech.assign(speech.begin(), speech.end());
   buffers.speechRate = SpeechSampleRate();
   return 0;
 }

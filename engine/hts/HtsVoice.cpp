@@ -42,7 +42,7 @@ struct VoiceOfThisCopy {
     voice.sampleRate = HTS_Engine_get_sampling_frequency(&voice.engine);
     voice.framePeriod = HTS_Engine_get_fperiod(&voice.engine);
     voice.allPass = HTS_Engine_get_alpha(&voice.engine);
-    voice.speaker = file.foldersOwn ? HtsSettings{"", 0.0, 0.0} : settings;
+    voice.speaker = file.foldersOwn ? OwnHtsVoice() : settings;
   }
   ~VoiceOfThisCopy() {
     if (state == HtsVoiceState::kLoaded) HTS_Engine_clear(&voice.engine);

@@ -37,7 +37,8 @@ struct HtsVoiceOfCopy {
 };
 
 // The voice of this copy's folder (see ChooseHtsVoiceFile), read on the first
-// call; the first call's arguments decide.
+// call; the first call's arguments decide. Its speaker's gain is the one the
+// speech gets.
 HtsVoiceOfCopy LoadedHtsVoice(const HtsSettings& settings, bool folderSpeaksHts);
 
 }  // namespace engine

@@ -21,11 +21,6 @@ namespace {
 constexpr std::size_t kLeadingSilenceFrames = 5;
 constexpr std::size_t kTrailingSilenceFrames = 2;
 
-// The voice speaks some 6 dB below the espeak-ng voices, with higher peaks;
-// raised by half of that, a script that changes voices keeps about one level
-// without clipping.
-constexpr double kVolumeDecibels = 3.0;
-
 // How much longer a question's last vowel lasts, in per cent.
 constexpr std::size_t kQuestionEndStretch = 160;
 
@@ -122,11 +117,8 @@ std::size_t InnerFrames(const HTS_SStreamSet& states) {
   return frames;
 }
 
-void CopySpeech(const std::vector<double>& samples, double gain, std::vector<std::int16_t>& speech) {
-  speech.resize(samples.size());
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    speech[i] = static_cast<std::int16_t>(std::lround(std::clamp(gain * samples[i], -32768.0, 32767.0)));
-  }
+void CopySpeech(const std::vector<double>& samples, std::vector<float>& speech) {
+  speech.assign(samples.begin(), samples.end());
 }
 
 // A question's last vowel is drawn out, so that its rise is heard.
@@ -161,27 +153,25 @@ double AllPass(const HtsVoice& voice, const HtsSettings& settings) {
 // libhtsengine's vocoder at the voice's own rate, low-pass stream and all:
 // six times the work, kept to compare with.
 bool VocodeAtVoiceRate(HtsVoice& voice, const HtsSettings& settings, double samplesPerFrame,
-                       std::vector<std::int16_t>& speech) {
+                       std::vector<float>& speech) {
   HTS_Engine* engine = &voice.engine;
   HTS_Engine_set_fperiod(engine, std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(samplesPerFrame))));
   HTS_Engine_set_sampling_frequency(engine, voice.sampleRate);
   HTS_Engine_set_alpha(engine, AllPass(voice, settings));
-  HTS_Engine_set_volume(engine, kVolumeDecibels);
   if (!HTS_Engine_generate_sample_sequence(engine)) return false;
   std::vector<double> samples(HTS_Engine_get_nsamples(engine));
   for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = HTS_Engine_get_generated_speech(engine, i);
-  CopySpeech(samples, 1.0, speech);
+  CopySpeech(samples, speech);
   return true;
 }
 
 // The engine's own vocoder (above).
 bool VocodeOwn(HtsVoice& voice, const HtsSettings& settings, double samplesPerFrame,
-               std::vector<std::int16_t>& speech) {
+               std::vector<float>& speech) {
   const HTS_PStreamSet& parameters = voice.engine.pss;
   const std::size_t order = parameters.pstream[kSpectrumStream].vector_length - 1;
   const CepstrumWarp& warp = VocoderWarp(voice, AllPass(voice, settings), order);
-  CopySpeech(Vocode(FramesForVocoder(parameters, warp, samplesPerFrame)), std::pow(10.0, kVolumeDecibels / 20.0),
-             speech);
+  CopySpeech(Vocode(FramesForVocoder(parameters, warp, samplesPerFrame)), speech);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include <string_view>
 
 #include "phrases/AccentPhrase.h"
+#include "text/Morae.h"
 
 namespace kana {
 namespace {
@@ -100,6 +101,17 @@ struct PhraseBuilder {
 std::vector<AccentPhrase> JoinAccentPhrases(const std::vector<Word>& words) {
   PhraseBuilder builder;
   for (const Word& word : words) builder.Add(word);
+  // The pitch cannot fall right after ー, ン or ッ: the rules that place the
+  // nucleus by counting morae may land there, and the fall comes a mora
+  // earlier (へーきん'ふか is said へーき'んふか).
+  for (AccentPhrase& phrase : builder.phrases) {
+    if (phrase.accent < 2) continue;
+    const std::vector<std::string_view> morae = SplitMorae(phrase.pronunciation);
+    while (phrase.accent > 1 && static_cast<std::size_t>(phrase.accent) <= morae.size() &&
+           IsSpecialMora(morae[static_cast<std::size_t>(phrase.accent - 1)])) {
+      --phrase.accent;
+    }
+  }
   return std::move(builder.phrases);
 }
 

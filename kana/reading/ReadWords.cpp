@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "text/Morae.h"
+#include "reading/AddressMarks.h"
 #include "reading/LatinWords.h"
 #include "reading/NumberRun.h"
 #include "reading/SpokenForms.h"
@@ -139,6 +140,10 @@ struct Reader {
 
   void ReadOne() {
     const Morpheme& m = morphemes[at];
+    if (std::optional<Word> mark = ReadAddressMark(morphemes, at)) {
+      result.words.push_back(std::move(*mark));
+      return;
+    }
     if (std::optional<Pause> pause = PauseOf(m.surface)) {
       // A quoted sentence goes on after its closing quote: 「行きます。」と言った.
       if (*pause == Pause::Period && QuoteGoesOn()) pause = Pause::Comma;

@@ -63,6 +63,26 @@ double Loudness(const std::vector<std::int16_t>& samples) {
   return std::sqrt(energy / samples.size());
 }
 
+double SpeechLevel(const std::vector<std::int16_t>& samples) {
+  constexpr std::size_t kBlock = 3200, kStep = 800;  // 400 ms, 100 ms
+  std::vector<double> powers;
+  for (std::size_t start = 0; start + kBlock <= samples.size(); start += kStep) {
+    double energy = 0.0;
+    for (std::size_t i = start; i < start + kBlock; ++i) energy += static_cast<double>(samples[i]) * samples[i];
+    powers.push_back(energy / kBlock);
+  }
+  const double silence = 32768.0 * 32768.0 * 1e-7;  // -70 dBFS
+  std::erase_if(powers, [silence](double power) { return power <= silence; });
+  if (powers.empty()) return 0.0;
+  double mean = 0.0;
+  for (double power : powers) mean += power;
+  const double relativeGate = mean / powers.size() / 10.0;
+  std::erase_if(powers, [relativeGate](double power) { return power <= relativeGate; });
+  mean = 0.0;
+  for (double power : powers) mean += power;
+  return std::sqrt(mean / powers.size());
+}
+
 namespace {
 
 // The normalised autocorrelation of the `window` samples from `start` with
@@ -167,7 +187,7 @@ double HalfTones(double hertz) { return 12.0 * std::log2(hertz / 100.0); }
 // A stretch with fewer voiced frames than this counts as unvoiced: a frame or
 // two of hiss can look periodic.
 constexpr std::size_t kFewestVoiced = 3;
-constexpr std::size_t kLastFrames = 5;
+constexpr std::size_t kLastFrames = 3;
 
 double MedianHalfTones(std::vector<double> pitches) {
   std::erase(pitches, 0.0);

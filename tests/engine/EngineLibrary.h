@@ -45,6 +45,12 @@ double Seconds(const Synthesis& synthesis);
 // Root mean square of the samples, over the whole of them.
 double Loudness(const std::vector<std::int16_t>& samples);
 
+// Root mean square of the speech in the samples (8000 a second), gated as
+// loudness meters gate: 400 ms blocks a quarter apart, blocks below -70 dBFS
+// left out, then those more than 10 dB below the mean of the others; pauses
+// and silences do not count.
+double SpeechLevel(const std::vector<std::int16_t>& samples);
+
 // The median fundamental frequency (Hz, 60 to 500) of the voiced 40 ms frames, by
 // autocorrelation at 8000 samples per second; 0 when nothing is voiced.
 double MedianPitch(const std::vector<std::int16_t>& samples);

@@ -104,6 +104,9 @@ TEST_F(ConvertLineTest, WordsJoinIntoAccentPhrasesUnderTheirRules) {
       {"私は駅へ行く", "わたしわ/え'きえ/いく。"},             // particles as they sound
       {"本を読む", "ほ'んお/よ'む。"},
       {"すべて実行されます", "す'べて/じっこー/されま'_す。"},  // an adverbial noun stands apart
+      {"平均負荷", "へーき'ん_ふか。"},     // never a fall after ン, ー or ッ
+      {"数日の", "す'ーにちの。"},
+      {"基本的に", "_きほ'んてきに。"},
   });
 }
 
@@ -125,6 +128,18 @@ TEST_F(ConvertLineTest, WordsAreWrittenAsSaid) {
       {"思う", "おも'う。"},                 // a real う stays
       {"友達でした", "ともだちで'_した。"},  // a flat noun falls on で
       {"本でした", "ほ'んで_した。"},
+  });
+}
+
+TEST_F(ConvertLineTest, MarksInsideAddressesAreSaid) {
+  CheckRows({
+      {"https://www.example.jp/に", "えい_ちてぃーてぃーぴーえ'_す/こ'ろん/すら'っ_しゅ/すら'っしゅ/"
+                                      "だぶりゅーだぶりゅーだ'ぶりゅー/ど'っと/えぐざ'んぷる/ど'っと/じぇーぴ'ー/"
+                                      "すら'っしゅに。"},
+      {"a@example.jpへ", "えいあっとえぐざ'んぷる/ど'っと/じぇーぴ'ーえ。"},
+      {"TCP/IP", "てぃーしーぴ'ー/すら'っしゅ/あいぴ'ー。"},
+      {"終わり. 次", "おわり。つぎ'。"},  // a point before a space ends the sentence
+      {"1.5倍", "いってんご'ばい。"},    // between digits a number's point
   });
 }
 

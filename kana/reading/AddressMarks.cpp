@@ -1,0 +1,65 @@
+#include "reading/AddressMarks.h"
+
+#include <string_view>
+
+#include "text/Utf8.h"
+
+namespace kana {
+namespace {
+
+struct AddressMark {
+  std::string_view mark;
+  std::string_view pronunciation;
+  int accent;
+};
+constexpr AddressMark kAddressMarks[] = {
+    {"．", "ドット", 1},
+    {"／", "スラッシュ", 2},
+    {"：", "コロン", 1},
+};
+
+bool IsLatinLetter(char32_t c) { return (c >= U'Ａ' && c <= U'Ｚ') || (c >= U'ａ' && c <= U'ｚ'); }
+bool IsDigit(char32_t c) { return c >= U'０' && c <= U'９'; }
+
+char32_t FirstOf(std::string_view text) { return text.empty() ? 0 : DecodeUtf8(text, 0).code; }
+
+char32_t LastOf(std::string_view text) {
+  if (text.empty()) return 0;
+  std::size_t at = text.size() - 1;
+  while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+  return DecodeUtf8(text, at).code;
+}
+
+}  // namespace
+
+std::optional<Word> ReadAddressMark(const std::vector<Morpheme>& morphemes, std::size_t at) {
+  if (at == 0 || at >= morphemes.size()) return std::nullopt;
+  const Morpheme& mark = morphemes[at];
+  const AddressMark* found = nullptr;
+  for (const AddressMark& candidate : kAddressMarks) {
+    if (candidate.mark == mark.surface) found = &candidate;
+  }
+  if (found == nullptr || mark.spaceBefore) return std::nullopt;
+  const char32_t before = LastOf(morphemes[at - 1].surface);
+  const bool next = at + 1 < morphemes.size() && !morphemes[at + 1].spaceBefore;
+  const std::string_view after = next ? std::string_view(morphemes[at + 1].surface) : std::string_view();
+  const char32_t first = FirstOf(after);
+  const bool alnumBefore = IsLatinLetter(before) || IsDigit(before);
+  bool said = false;
+  if (mark.surface == "．") {
+    // Between two digits the point is a number's; at a sentence end it ends it.
+    said = alnumBefore && (IsLatinLetter(first) || IsDigit(first)) && !(IsDigit(before) && IsDigit(first));
+  } else if (mark.surface == "／") {
+    // Between words (ＴＣＰ／ＩＰ, ｗｗｗ．ｅｘａｍｐｌｅ．ｊｐ／ｉｎｄｅｘ), or ending an
+    // address whose last part follows a point (ｅｘａｍｐｌｅ．ｊｐ／に).
+    const bool inAddress = before == U'／' || before == U'：' ||
+                           (alnumBefore && at >= 2 && morphemes[at - 2].surface == "．");
+    said = (alnumBefore || inAddress) && (IsLatinLetter(first) || IsDigit(first) || first == U'／' || inAddress);
+  } else {
+    said = alnumBefore && first == U'／';
+  }
+  if (!said) return std::nullopt;
+  return MakeWord(WordClass::Content, mark.surface, std::string(found->pronunciation), found->accent);
+}
+
+}  // namespace kana
