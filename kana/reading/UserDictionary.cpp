@@ -105,16 +105,19 @@ std::vector<std::string> AddUserWords(UserDictionary& dictionary, std::string_vi
   return problems;
 }
 
-std::vector<UserWordAt> FindUserWords(const UserDictionary& dictionary, std::string_view text) {
+std::vector<UserWordAt> FindUserWords(const UserDictionary& dictionary, std::string_view text,
+                                      const std::vector<bool>& boundaries) {
   std::vector<UserWordAt> found;
   if (dictionary.Empty()) return found;
+  const auto isBoundary = [&](std::size_t at) { return boundaries.empty() || (at < boundaries.size() && boundaries[at]); };
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t length = DecodeUtf8(text, at).length;
-    const auto lengths = dictionary.lengthsByFirstCharacter.find(std::string(text.substr(at, length)));
+    const auto lengths = isBoundary(at) ? dictionary.lengthsByFirstCharacter.find(std::string(text.substr(at, length)))
+                                        : dictionary.lengthsByFirstCharacter.end();
     const Word* match = nullptr;
     if (lengths != dictionary.lengthsByFirstCharacter.end()) {
       for (std::size_t wordLength : lengths->second) {
-        if (wordLength > text.size() - at) continue;
+        if (wordLength > text.size() - at || !isBoundary(at + wordLength)) continue;
         const auto word = dictionary.bySurface.find(std::string(text.substr(at, wordLength)));
         if (word != dictionary.bySurface.end()) {
           match = &word->second;

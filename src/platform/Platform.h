@@ -169,6 +169,9 @@ struct StreamWrite {
 StreamWrite WriteStandardOutput(std::string_view bytes);
 // One line of UTF-8 text to standard error, in the locale's charset.
 void WriteErrorLine(std::string_view utf8Line);
+// A path as the user gave it (ProgramArgument::path), in UTF-8 for a line
+// on standard error; bytes that make no text there become U+FFFD.
+std::string PathAsUtf8(const std::string& path);
 
 // UTF-8 from CP932 text; a byte that starts no CP932 character becomes U+FFFD.
 std::string Utf8FromCp932(std::string_view cp932);

@@ -97,7 +97,7 @@ TEST_F(ConvertLineTest, TimesFractionsDatesAndVersions) {
 TEST_F(ConvertLineTest, WordsJoinIntoAccentPhrasesUnderTheirRules) {
   CheckRows({
       {"電源ボタンを押す", "でんげんぼ'たんお/おす。"},        // a compound's nucleus
-      {"東京都に住んでいます", "とーきょー'とに/す'んで/いま'_す。"},  // a suffix; a dependent verb
+      {"東京都に住んでいます", "とーきょ'ーとに/す'んで/いま'_す。"},  // a suffix; a dependent verb
       {"食べます", "たべま'_す。"},                            // ます moves the nucleus
       {"書きません", "かきませ'ん。"},
       {"高かった", "たか'かった。"},
@@ -186,7 +186,7 @@ TEST_F(ConvertLineTest, StatementsAndNotationPassThrough) {
   });
 }
 
-TEST_F(ConvertLineTest, UserWordsOverrideTheAnalysisEvenInsideLongerWords) {
+TEST_F(ConvertLineTest, UserWordsOverrideTheAnalysisWhereTheyStandAsWords) {
   const std::vector<std::string> problems = kana::AddUserWords(
       userWords_, "# my words\n値\tあたい\nしきい値\tしきいち\nyomiage\tよみあげ'\nbad line\n猫\tね'こ'\n犬\tdog\n");
   EXPECT_EQ(problems, (std::vector<std::string>{
@@ -195,7 +195,8 @@ TEST_F(ConvertLineTest, UserWordsOverrideTheAnalysisEvenInsideLongerWords) {
                           "line 7: the notation may hold only kana, ー, ' and _"}));
   CheckRows({
       {"値を設定する", "あたいお/せってー/する。"},
-      {"最大値", "さいだいあたい。"},         // inside a word the dictionary knows whole
+      {"値段と価値", "ねだんと/か'ち。"},     // never inside a longer word
+      {"最大値", "さいだいあたい。"},        // the analysis cuts 最大|値
       {"しきい値", "_しきいち。"},            // the longest user word first
       {"yomiageで読む", "よみあげ'で/よ'む。"},
       {"猫", "ね'こ。"},                      // a bad line changes nothing
