@@ -66,7 +66,22 @@ OpenOutcome TryOpen(const std::string& path, const std::string& inputArgument, b
   return OpenOutcome::Opened;
 }
 
+// Standard output is written as it is: never emptied, never appended to.
+bool TryOpenStandardOutput(OutputFile& file) {
+  const platform::StandardOutputFile output = platform::OpenStandardOutputFile();
+  if (!output.handle.IsOpen()) return false;
+  file = OutputFile{};
+  file.handle = output.handle;
+  file.streamed = !output.seekable;
+  AppendHeaderIfEmpty(file);
+  return true;
+}
+
 }  // namespace
+
+std::uint64_t OutputSize(const OutputFile& file) {
+  return file.streamed ? file.streamedBytes : platform::FileSize(file.handle);
+}
 
 std::string DerivedOutputPath(const std::string& inputArgument) {
   std::string path = inputArgument;
@@ -80,10 +95,12 @@ bool OpenOutputFile(std::string& outputPath, const std::string& inputArgument, b
   // A name given by the user that cannot be used falls back to the derived
   // name, and the user is told where the sound went: the console keeps the
   // program's own lines, so the note goes to the error stream.
+  if (outputPath == kStandardOutputPath && TryOpenStandardOutput(file)) return true;
   OpenOutcome named = OpenOutcome::Opened;
   const std::string namedPath = outputPath;
   if (!namedPath.empty()) {
-    named = TryOpen(namedPath, inputArgument, appendOutput, file);
+    named = namedPath == kStandardOutputPath ? OpenOutcome::CannotOpen  // closed at start
+                                             : TryOpen(namedPath, inputArgument, appendOutput, file);
     if (named == OpenOutcome::Opened) return true;
   }
   outputPath = DerivedOutputPath(inputArgument);
