@@ -73,9 +73,10 @@ int Number(std::string_view text) {
 // conjugation type and form, base form, reading, pronunciation,
 // accent/morae, chain rule. Unknown words have only the first seven.
 // An entry for several words gives one morpheme for each.
-void ReadMorphemes(const mecab_node_t& node, std::vector<Morpheme>& morphemes) {
+void ReadMorphemes(const mecab_node_t& node, std::size_t begin, std::vector<Morpheme>& morphemes) {
   Morpheme morpheme;
   morpheme.surface.assign(node.surface, node.length);
+  morpheme.begin = begin;
   morpheme.spaceBefore = node.rlength > node.length;
   const std::vector<std::string_view> fields = Split(node.feature, ',');
   const auto field = [&](std::size_t index) {
@@ -130,10 +131,11 @@ std::vector<Morpheme> Analyse(Analyser& analyser, std::string_view text,
       Morpheme morpheme = fixedWords[nextFixed].morpheme;
       morpheme.surface.assign(node->surface, node->length);
       morpheme.spaceBefore = node->rlength > node->length;
+      morpheme.begin = offset;
       morphemes.push_back(std::move(morpheme));
       continue;
     }
-    ReadMorphemes(*node, morphemes);
+    ReadMorphemes(*node, offset, morphemes);
   }
   return morphemes;
 }

@@ -1,6 +1,7 @@
 // One word as the dictionary analyses it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace kana {
@@ -16,6 +17,7 @@ struct Morpheme {
   int morae = 0;                // as the dictionary counts them; 0 when it has no reading
   std::string chainRule;        // C1..C5, P1..P4 or F rules such as 動詞%F2@1/名詞%F1
   bool spaceBefore = false;     // a space kept it apart from the morpheme before
+  std::size_t begin = 0;        // its first byte in the analysed text
 };
 
 }  // namespace kana

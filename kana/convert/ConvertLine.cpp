@@ -42,12 +42,34 @@ Morpheme UserMorpheme(const Word& word) {
   return morpheme;
 }
 
+// Where the analysis puts word boundaries in the text, by byte: a user's
+// word applies only with a boundary at both its ends.
+std::vector<bool> WordBoundaries(Analyser& analyser, std::string_view text) {
+  std::vector<bool> boundaries(text.size() + 1, false);
+  boundaries[text.size()] = true;
+  for (std::size_t offset = 0; offset < text.size();) {
+    const std::size_t end = PieceEnd(text.substr(offset));
+    boundaries[offset] = true;
+    for (const Morpheme& morpheme : Analyse(analyser, text.substr(offset, end), {})) {
+      boundaries[offset + morpheme.begin] = true;
+      boundaries[offset + morpheme.begin + morpheme.surface.size()] = true;
+    }
+    offset += end;
+  }
+  return boundaries;
+}
+
 std::string ConvertText(const Converter& converter, std::string_view text, bool endsLine,
                         std::vector<char32_t>& unreadable) {
   const NormalisedText normalised = NormaliseText(text);
   unreadable.insert(unreadable.end(), normalised.unreadable.begin(), normalised.unreadable.end());
   std::vector<FixedWord> userWords;
-  for (const UserWordAt& found : FindUserWords(*converter.userWords, normalised.text)) {
+  std::vector<UserWordAt> userWordsFound = FindUserWords(*converter.userWords, normalised.text);
+  if (!userWordsFound.empty()) {
+    userWordsFound = FindUserWords(*converter.userWords, normalised.text,
+                                   WordBoundaries(*converter.analyser, normalised.text));
+  }
+  for (const UserWordAt& found : userWordsFound) {
     userWords.push_back({found.begin, found.end, UserMorpheme(*found.word)});
   }
   ReadResult read;

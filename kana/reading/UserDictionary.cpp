@@ -78,8 +78,9 @@ std::vector<std::string> AddUserWords(UserDictionary& dictionary, std::string_vi
       skip("the surface is empty");
       continue;
     }
-    if (!IsValidUtf8(line)) {
-      skip("the line is not UTF-8 text");
+    // A byte that made no character was read as U+FFFD.
+    if (!IsValidUtf8(line) || line.find("\xEF\xBF\xBD") != std::string_view::npos) {
+      skip("the line holds a byte that is no text");
       continue;
     }
     const ParsedNotation parsed = ParseNotation(notation);
@@ -105,16 +106,19 @@ std::vector<std::string> AddUserWords(UserDictionary& dictionary, std::string_vi
   return problems;
 }
 
-std::vector<UserWordAt> FindUserWords(const UserDictionary& dictionary, std::string_view text) {
+std::vector<UserWordAt> FindUserWords(const UserDictionary& dictionary, std::string_view text,
+                                      const std::vector<bool>& boundaries) {
   std::vector<UserWordAt> found;
   if (dictionary.Empty()) return found;
+  const auto isBoundary = [&](std::size_t at) { return boundaries.empty() || (at < boundaries.size() && boundaries[at]); };
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t length = DecodeUtf8(text, at).length;
-    const auto lengths = dictionary.lengthsByFirstCharacter.find(std::string(text.substr(at, length)));
+    const auto lengths = isBoundary(at) ? dictionary.lengthsByFirstCharacter.find(std::string(text.substr(at, length)))
+                                        : dictionary.lengthsByFirstCharacter.end();
     const Word* match = nullptr;
     if (lengths != dictionary.lengthsByFirstCharacter.end()) {
       for (std::size_t wordLength : lengths->second) {
-        if (wordLength > text.size() - at) continue;
+        if (wordLength > text.size() - at || !isBoundary(at + wordLength)) continue;
         const auto word = dictionary.bySurface.find(std::string(text.substr(at, wordLength)));
         if (word != dictionary.bySurface.end()) {
           match = &word->second;

@@ -1,5 +1,5 @@
 // The user's own words: surface<TAB>notation lines that override the
-// analysis wherever the surface appears, even inside a longer word.
+// analysis where the surface stands as a word of its own.
 #pragma once
 
 #include <cstddef>
@@ -36,7 +36,10 @@ struct UserWordAt {
 };
 
 // Every user word in the text from left to right, the longest one that
-// matches at a place first.
-std::vector<UserWordAt> FindUserWords(const UserDictionary& dictionary, std::string_view text);
+// matches at a place first. With `boundaries` (one flag for each byte of the
+// text and one for its end), a word is found only where both its ends are
+// word boundaries: 値 in 値を, not in 値段 or 価値.
+std::vector<UserWordAt> FindUserWords(const UserDictionary& dictionary, std::string_view text,
+                                      const std::vector<bool>& boundaries = {});
 
 }  // namespace kana

@@ -25,7 +25,7 @@ void WriteSilence(OutputFile& file, const SilenceBlock& silence, std::int32_t mi
                                                static_cast<std::uint32_t>(kBytesPerMillisecond));
   if (count <= 0) return;
   AppendHeaderIfEmpty(file);
-  const std::uint64_t fileSize = platform::FileSize(file.handle);
+  const std::uint64_t fileSize = OutputSize(file);
   if (!FitsInFile(fileSize, static_cast<std::uint64_t>(count))) return;
   AppendSilence(file, silence, static_cast<std::uint64_t>(count));
   UpdateSizeFields(file);  // a run stopped now keeps this pause

@@ -27,7 +27,10 @@ struct CommandLine {
   std::optional<std::size_t> outputPathIndex;
 };
 
-// True when the argument is an option rather than the input.
+// The input argument that stands for standard input.
+inline constexpr const char* kStandardInputArgument = "-";
+
+// True when the argument is an option rather than the input ("-" is the input).
 bool IsOption(const std::string& argument);
 
 // Scans the arguments (without the program's name) left to right, setting the

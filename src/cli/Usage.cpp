@@ -30,6 +30,8 @@ void ShowHelp() {
   // stays as scripts and wrappers have always seen it.
   static constexpr const char* kMoreLines[] = {
       "【その他のスイッチ】",
+      " -\t入力に「-」で標準入力から読み込み。",
+      " -f:-\tWAVを標準出力へ書き出し（メッセージは標準エラー出力へ）。",
       " --help\tこの説明を表示。",
       " --version\t版数を表示。",
   };

@@ -76,9 +76,12 @@ TEST_F(ConvertLineTest, SignsCurrenciesAndUnitsAreRead) {
       {"-5℃", "まいなすご'ど。"},
       {"±2", "ぷらすまいなすに'。"},
       {"100㎡", "ひゃ'_くへーほーめーとる。"},
-      {"3-5", "さ'ん/ご'。"},  // between numbers a dash, not a minus
+      {"3-5", "さ'ん、ご'。"},  // between numbers a dash, not a minus
       {"6時間眠る", "ろくじ'かん/ねむる。"},
       {"5日間", "い_つかかん。"},
+      {"$1.5", "いってんご'どる。"},
+      {"7時半", "し'ちじはん。"},
+      {"1.5万円", "いちまんごせ'んえん。"},
   });
 }
 
@@ -97,7 +100,7 @@ TEST_F(ConvertLineTest, TimesFractionsDatesAndVersions) {
 TEST_F(ConvertLineTest, WordsJoinIntoAccentPhrasesUnderTheirRules) {
   CheckRows({
       {"電源ボタンを押す", "でんげんぼ'たんお/おす。"},        // a compound's nucleus
-      {"東京都に住んでいます", "とーきょー'とに/す'んで/いま'_す。"},  // a suffix; a dependent verb
+      {"東京都に住んでいます", "とーきょ'ーとに/す'んで/いま'_す。"},  // a suffix; a dependent verb
       {"食べます", "たべま'_す。"},                            // ます moves the nucleus
       {"書きません", "かきませ'ん。"},
       {"高かった", "たか'かった。"},
@@ -170,6 +173,18 @@ TEST_F(ConvertLineTest, MarksThatSetWordsApartArePauses) {
   });
 }
 
+TEST_F(ConvertLineTest, MarksWithoutReadingArePausesOrSaid) {
+  CheckRows({
+      {"次へ→終わり", "つぎ'え、おわり。"},
+      {"注意※重要", "ちゅ'ーい、じゅーよー。"},
+      {"東京～大阪", "とーきょー、おーさか。"},
+      {"■見出し", "みだし。"},            // nothing to set apart at the start
+      {"「はい」", "は'い。"},            // quotes only enclose
+      {"©2024", "こぴーら'いと/にせんにじゅーよ'ん。"},
+      {"〒100", "ゆーびん/ひゃ'く。"},
+  });
+}
+
 TEST_F(ConvertLineTest, ArrowsInTextAreNeverStatements) {
   for (const std::string text : {"記号 <- は代入", "x <- 5", "<-S:120", "<-x:1>です"}) {
     EXPECT_EQ(Convert(text).notation.find("<-"), std::string::npos) << text;
@@ -186,7 +201,7 @@ TEST_F(ConvertLineTest, StatementsAndNotationPassThrough) {
   });
 }
 
-TEST_F(ConvertLineTest, UserWordsOverrideTheAnalysisEvenInsideLongerWords) {
+TEST_F(ConvertLineTest, UserWordsOverrideTheAnalysisWhereTheyStandAsWords) {
   const std::vector<std::string> problems = kana::AddUserWords(
       userWords_, "# my words\n値\tあたい\nしきい値\tしきいち\nyomiage\tよみあげ'\nbad line\n猫\tね'こ'\n犬\tdog\n");
   EXPECT_EQ(problems, (std::vector<std::string>{
@@ -195,7 +210,8 @@ TEST_F(ConvertLineTest, UserWordsOverrideTheAnalysisEvenInsideLongerWords) {
                           "line 7: the notation may hold only kana, ー, ' and _"}));
   CheckRows({
       {"値を設定する", "あたいお/せってー/する。"},
-      {"最大値", "さいだいあたい。"},         // inside a word the dictionary knows whole
+      {"値段と価値", "ねだんと/か'ち。"},     // never inside a longer word
+      {"最大値", "さいだいあたい。"},        // the analysis cuts 最大|値
       {"しきい値", "_しきいち。"},            // the longest user word first
       {"yomiageで読む", "よみあげ'で/よ'む。"},
       {"猫", "ね'こ。"},                      // a bad line changes nothing
