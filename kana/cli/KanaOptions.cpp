@@ -19,7 +19,7 @@ const char* const kKanaUsage =
     "  --dictionary DIR  the MeCab dictionary folder (default: Debian's open-jtalk-mecab-naist-jdic)\n"
     "  -h, --help        show this text\n"
     "  --version         show the program's version\n"
-    "Example: yomiage-kana story.txt | yomiage -f:story.wav /dev/stdin\n"
+    "Example: yomiage-kana story.txt | yomiage -f:story.wav -\n"
 #endif
     "Exit codes: 0 done (perhaps with warnings), 1 the input or the dictionary could not be read\n"
     "or the output could not be written,\n"

@@ -30,7 +30,8 @@ struct SpokenSymbol {
 constexpr SpokenSymbol kSpokenSymbols[] = {
     {"％", "パーセント", 3}, {"＆", "アンド", 1}, {"＋", "プラス", 1},
     {"＠", "アット", 1},     {"＝", "イコール", 2}, {"×", "カケル", 2},
-    {"÷", "ワル", 1},
+    {"÷", "ワル", 1},         {"©", "コピーライト", 4}, {"〒", "ユービン", 0},
+    {"№", "ナンバー", 1},
 };
 
 bool IsFullWidthDigit(char32_t c) { return c >= U'０' && c <= U'９'; }
@@ -71,13 +72,22 @@ bool IsClosingQuote(std::string_view surface) {
   return surface == "」" || surface == "』" || surface == "”" || surface == "’" || surface == "＂";
 }
 
-// Marks that are dropped without a word: brackets, quotes, dashes, dots...
-// Any other character the dictionary cannot read is reported.
-bool IsSilentMark(char32_t c) {
+// Brackets and quotes only enclose: they are dropped and cut nothing.
+bool IsEnclosingMark(char32_t c) {
+  constexpr std::u32string_view kEnclosing =
+      U"（）［］｛｝〈〉《》「」『』【】〔〕〖〗〘〙〚〛“”‘’＂＇｀«»＜＞‹›";
+  return kEnclosing.find(c) != std::u32string_view::npos;
+}
+
+// Other marks without a reading (dashes, slashes, arrows, boxes, ※) set the
+// words around them apart: a reader pauses there. Any other character the
+// dictionary cannot read (an emoji, a rare kanji) is reported.
+bool IsPausingMark(char32_t c) {
   return (c >= U'！' && c <= U'／') || (c >= U'：' && c <= U'＠') || (c >= U'［' && c <= U'｀') ||
-         (c >= U'｛' && c <= U'～') || (c >= 0x2000 && c <= 0x206F) || (c >= 0x3000 && c <= 0x303F) ||
-         (c >= 0xA1 && c <= 0xBF) || c == U'・' || c == U'￥' || c == U'￤' || c == U'¬' ||
-         (c >= 0x2190 && c <= 0x21FF) || (c >= 0x2500 && c <= 0x25FF) || c == U'〓';
+         (c >= U'｛' && c <= U'～') || (c >= 0x2000 && c <= 0x206F) ||
+         (c >= 0x3000 && c <= 0x303F && c != U'々' && c != U'〆') || (c >= 0xA1 && c <= 0xBF) ||
+         c == U'・' || c == U'￥' || c == U'￤' || c == U'¬' || (c >= 0x2190 && c <= 0x21FF) ||
+         (c >= 0x2500 && c <= 0x25FF) || c == U'〓';
 }
 
 WordClass ClassOf(const Morpheme& m) {
@@ -134,7 +144,12 @@ struct Reader {
     for (std::size_t i = 0; i < text.size();) {
       const Utf8Char c = DecodeUtf8(text, i);
       i += c.length;
-      if (!IsSilentMark(c.code)) result.unreadable.push_back(c.code);
+      if (IsEnclosingMark(c.code)) continue;
+      if (!IsPausingMark(c.code)) {
+        result.unreadable.push_back(c.code);
+      } else if (!result.words.empty() && result.words.back().pause == Pause::None) {
+        result.words.push_back(PauseWord(Pause::Comma, std::string(text)));
+      }
     }
   }
 
@@ -172,7 +187,7 @@ struct Reader {
       }
     }
     if (m.partOfSpeech == "記号" && m.subclass1 != "アルファベット") {
-      Unreadable(m.surface);  // reports only what is no punctuation
+      Unreadable(m.surface);  // a pause, or reported
       return;
     }
     if (IsUnknownWord(m)) {

@@ -5,7 +5,8 @@
 namespace audio {
 
 void UpdateSizeFields(const OutputFile& file) {
-  const std::uint64_t fileSize = platform::FileSize(file.handle);
+  if (file.streamed) return;  // the largest sizes stay
+  const std::uint64_t fileSize = OutputSize(file);
   // A file whose header never got written whole has no field to set.
   if (fileSize < kWaveHeaderBytes || fileSize > kMaxWaveFileBytes) return;
   std::uint8_t field[4];

@@ -24,7 +24,7 @@ void WriteSilence(OutputFile& file, const SilenceBlock& silence, std::int32_t mi
   const std::uint64_t count = SilenceBytes(milliseconds, file.sampleRate);
   if (count == 0) return;
   AppendHeaderIfEmpty(file);
-  const std::uint64_t fileSize = platform::FileSize(file.handle);
+  const std::uint64_t fileSize = OutputSize(file);
   if (!FitsInFile(fileSize, count)) return;
   AppendSilence(file, silence, count);
   UpdateSizeFields(file);  // a run stopped now keeps this pause

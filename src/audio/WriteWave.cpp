@@ -9,7 +9,7 @@ namespace audio {
 
 void WriteWave(OutputFile& file, const std::uint8_t* wave, std::size_t size) {
   if (size < kWaveHeaderBytes) return;  // no header, no sound: nothing to take from it
-  const std::uint64_t fileSize = platform::FileSize(file.handle);
+  const std::uint64_t fileSize = OutputSize(file);
   if (fileSize == 0) {
     // The header written at opening did not reach the file: the image
     // brings it, in one write.

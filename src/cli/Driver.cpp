@@ -74,6 +74,10 @@ int RunProgram(const std::vector<platform::ProgramArgument>& arguments) {
     case InfoRequest::None:
       break;
   }
+  // The WAV file on standard output leaves no room there for messages.
+  if (settings.FileOutput && commandLine.outputPath == audio::kStandardOutputPath) {
+    platform::MoveConsoleToStandardError();
+  }
   if (commandLine.badSampleRate) {
     platform::WriteConsoleLine(kBadSampleRateOpen + *commandLine.badSampleRate + kBadSampleRateClose);
     return 1;

@@ -1,10 +1,13 @@
 #include "InputText.h"
 
+#include "Options.h"
+
 namespace cli {
 
 InputText LoadInput(const std::string& inputArgument, const std::string& inputPath) {
   InputText input;
-  platform::InputFile file = platform::ReadInputFile(inputPath);
+  platform::InputFile file = inputArgument == kStandardInputArgument ? platform::ReadStandardInputText()
+                                                                     : platform::ReadInputFile(inputPath);
   switch (file.status) {
     case platform::InputReadStatus::CannotOpen:
       input.text = inputArgument;  // a literal phonetic text

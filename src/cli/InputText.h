@@ -17,7 +17,8 @@ struct InputText {
 };
 
 // Reads the file the argument names (opened by `inputPath`, the argument's
-// own bytes); when it cannot be opened, the argument itself is the text.
+// own bytes), or standard input for "-"; when the file cannot be opened, the
+// argument itself is the text.
 InputText LoadInput(const std::string& inputArgument, const std::string& inputPath);
 
 // True for an argument longer than four bytes that ends in ".wav" or ".WAV".

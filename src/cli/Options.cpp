@@ -47,7 +47,7 @@ std::optional<InfoRequest> LongOption(std::string_view argument) {
 }  // namespace
 
 bool IsOption(const std::string& argument) {
-  if (argument.empty()) return false;
+  if (argument.empty() || argument == kStandardInputArgument) return false;
   if (argument[0] == '-') return true;
   if (argument[0] != '/') return false;
   // Where "/" starts every absolute path, "/x" and "/x:value" are options

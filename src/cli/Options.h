@@ -30,7 +30,10 @@ struct CommandLine {
   std::optional<std::string> badSampleRate;  // a -r argument that names no rate the program writes
 };
 
-// True when the argument is an option rather than the input.
+// The input argument that stands for standard input.
+inline constexpr const char* kStandardInputArgument = "-";
+
+// True when the argument is an option rather than the input ("-" is the input).
 bool IsOption(const std::string& argument);
 
 // Scans the arguments (without the program's name) left to right, setting the

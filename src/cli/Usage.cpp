@@ -30,6 +30,8 @@ void ShowHelp() {
   // stays as scripts and wrappers have always seen it.
   static constexpr const char* kMoreLines[] = {
       "【その他のスイッチ】",
+      " -\t入力に「-」で標準入力から読み込み。",
+      " -f:-\tWAVを標準出力へ書き出し（メッセージは標準エラー出力へ）。",
       " -r\t「-r:数値」で出力のサンプリング周波数の設定(8000、16000、22050、24000、44100、48000。既定は8000)。",
       " --help\tこの説明を表示。",
       " --version\t版数を表示。",

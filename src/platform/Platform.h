@@ -54,6 +54,10 @@ void AdviseLargeBuffer(void* start, std::size_t bytes);
 // Writes one line (the bytes, a newline) to standard output and flushes it.
 void WriteConsoleLine(std::string_view line);
 
+// From now on console lines go to standard error: standard output carries
+// the WAV file.
+void MoveConsoleToStandardError();
+
 // ---- The input file ----------------------------------------------------------
 
 struct FreeBytes {
@@ -78,6 +82,9 @@ struct InputFile {
 // path is as the user gave it (ProgramArgument::path), so that a name with a
 // character CP932 lacks, or one that is no text at all, opens.
 InputFile ReadInputFile(const std::string& path);
+
+// Standard input read to its end, and taken as an input file's content is.
+InputFile ReadStandardInputText();
 
 // ---- The output file ---------------------------------------------------------
 
@@ -108,6 +115,16 @@ std::size_t WriteBytes(OutputFileHandle file, const void* bytes, std::size_t cou
 std::size_t ReadBytesAt(OutputFileHandle file, std::uint64_t offset, void* bytes, std::size_t count);
 std::size_t WriteBytesAt(OutputFileHandle file, std::uint64_t offset, const void* bytes,
                          std::size_t count);
+// Standard output as the WAV file: a handle of its own on it, and whether it
+// is an empty regular file written from its start (a redirection with ">"),
+// whose header can be patched like any file's; otherwise it is a stream. A closed handle
+// when the program was started with standard output closed.
+struct StandardOutputFile {
+  OutputFileHandle handle;
+  bool seekable = false;
+};
+StandardOutputFile OpenStandardOutputFile();
+
 // Puts the file's data on disk.
 void FlushFile(OutputFileHandle file);
 void CloseFile(OutputFileHandle& file);
@@ -152,6 +169,9 @@ struct StreamWrite {
 StreamWrite WriteStandardOutput(std::string_view bytes);
 // One line of UTF-8 text to standard error, in the locale's charset.
 void WriteErrorLine(std::string_view utf8Line);
+// A path as the user gave it (ProgramArgument::path), in UTF-8 for a line
+// on standard error; bytes that make no text there become U+FFFD.
+std::string PathAsUtf8(const std::string& path);
 
 // UTF-8 from CP932 text; a byte that starts no CP932 character becomes U+FFFD.
 std::string Utf8FromCp932(std::string_view cp932);

@@ -189,6 +189,12 @@ std::string WaveOfFormat(std::uint16_t formatTag, std::uint16_t channels, std::u
 // empty ones) are taken; any other stays as it was.
 TEST_F(OpenOutputFileTest, AppendTakesOnlyFilesOfTheWaveLayout) {
   const std::string wave = AsString(MakeImage({1, 2}));
+  // What a tagging program adds behind the samples.
+  const std::string list = std::string("LIST\x10\0\0\0INFOISFT\x04\0\0\0sox\0", 24);
+  std::string taggedOddData = AsString(MakeImage({1, 2}));
+  taggedOddData.push_back('\x03');  // one byte of data, then its pad byte
+  taggedOddData.push_back('\0');
+  taggedOddData[40] = 5;
   constexpr std::uint16_t kPcm = 1;
   constexpr std::uint16_t kFloat = 3;
   constexpr std::uint16_t kALaw = 6;
@@ -212,6 +218,13 @@ TEST_F(OpenOutputFileTest, AppendTakesOnlyFilesOfTheWaveLayout) {
       {"8 kHz 32-bit float", WaveOfFormat(kFloat, 1, 8000, 32), false},
       {"8 kHz A-law", WaveOfFormat(kALaw, 1, 8000, 8), false},
       {"8 kHz 16-bit, another format tag", WaveOfFormat(kALaw, 1, 8000, 16), false},
+      {"half a sample at the end", wave + "\x05", false},
+      {"a LIST chunk after the data", wave + list, false},
+      {"a LIST chunk after odd data and its pad byte", taggedOddData + list, false},
+      {"samples beyond the data size (a run stopped before counting them)",
+       wave + audiotest::SampleBytes({3, 4, 5, 6}), true},
+      {"text-like samples beyond the data size", wave + "LIST\xFF\xFF\0\0", true},
+      {"a data size beyond the file", WithByte(wave, 40, 100), true},
   };
   for (const AppendCase& row : cases) {
     TempDir folder;

@@ -73,9 +73,13 @@ const std::vector<OptionRow>& Rows() {
       {{"-m:5"}, Expected{}},
       {{"-m:-1"}, Expected{}},
       {{"-m:0", "-m:5"}, With([](Expected& e) { e.showComments = e.showControl = false; e.locked = true; })},
-      // Upper-case letters, a lone prefix and unknown letters are ignored and
+      // Upper-case letters, a lone "/" and unknown letters are ignored and
       // never become the input.
-      {{"-O", "-S:200", "-", "/", "-z", "-1"}, Expected{}},
+      {{"-O", "-S:200", "/", "-z", "-1"}, Expected{}},
+      // A lone "-" is standard input.
+      {{"-"}, With([](Expected& e) { e.input = "-"; })},
+      {{"-", "-o"}, With([](Expected& e) { e.input = "-"; e.fileOutput = true; })},
+      {{"-f:-", "text"}, With([](Expected& e) { e.fileOutput = true; e.outputPath = "-"; e.input = "text"; })},
       {{"-h"}, With([](Expected& e) { e.usage = true; })},
       {{"-help"}, With([](Expected& e) { e.usage = true; })},
       {{"/?"}, With([](Expected& e) { e.usage = true; })},

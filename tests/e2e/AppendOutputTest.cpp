@@ -11,6 +11,10 @@ namespace {
 using e2e::Pause;
 using e2e::Speak;
 
+constexpr const char* kOtherFormat =
+    " is not a WAV file of this program's own format (8000 Hz mono 16-bit, whole samples, "
+    "nothing after them) and is left as it was; the sound goes to ";
+
 // A short tone written by sox, in the format its options give.
 std::string WriteToneWithSox(const std::filesystem::path& file, const std::string& rate,
                              const std::string& channels) {
@@ -38,7 +42,8 @@ TEST(AppendOutput, FileOfAnotherFormatIsLeftAloneAndTheRunGoesToTheDerivedName) 
 
   const auto result = run.RunScript("あ。", {"-a", "-f:music.wav"});
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.output, e2e::Lines({"【音声記号】あ。"}));  // the fallback says nothing
+  EXPECT_EQ(result.output, e2e::Lines({"【音声記号】あ。"}));  // the console keeps its own lines
+  EXPECT_EQ(result.errors, "yomiage: music.wav" + std::string(kOtherFormat) + "script.wav\n");
   EXPECT_EQ(testsupport::ReadFileBytes(music), original);
   EXPECT_EQ(run.WaveFile(), e2e::ExpectedWaveFile({Speak{"あ。"}, Pause{400}}));
 }
@@ -72,6 +77,52 @@ TEST(AppendOutput, FileOfTheProgramsFormatTakesTheNewSound) {
   EXPECT_FALSE(std::filesystem::exists(run.install.root.path / "script.wav"));
   const std::string spoken = e2e::ExpectedWaveFile({Speak{"あ。"}, Pause{400}}).substr(44);
   EXPECT_EQ(SamplesAsSoxReadsThem(tone), toneSamples + spoken);
+}
+
+// Files that look like the program's own but are not: new samples behind
+// them would be one byte off (full-scale noise) or turn a chunk into clicks.
+// They stay as they were, the sound goes to the derived name, and the error
+// stream says so.
+TEST(AppendOutput, FilesThatOnlyLookLikeTheProgramsOwnAreLeftAlone) {
+  // A header of the program's format with the data size field set.
+  const auto header = [](std::uint32_t dataBytes) {
+    std::string bytes = e2e::ExpectedWaveFile({}).substr(0, 44);
+    for (int index = 0; index < 4; ++index) bytes[40 + index] = static_cast<char>(dataBytes >> (8 * index));
+    return bytes;
+  };
+  const std::string list = std::string("LIST\x10\0\0\0INFOICMT\x04\0\0\0abc\0", 24);
+  struct Row {
+    const char* name;
+    std::string content;
+  };
+  const Row rows[] = {
+      {"data of odd length (a disk that filled mid-sample)", header(5) + std::string("\x01\x02\x03\x04\x05")},
+      {"a LIST chunk after the data", header(4) + std::string("\x01\x02\x03\x04") + list},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    e2e::EngineRun run;
+    const std::filesystem::path target = run.install.root.path / "take.wav";
+    testsupport::WriteFileBytes(target, row.content);
+    const auto result = run.RunScript("あ。", {"-a", "-f:take.wav"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.errors, "yomiage: take.wav" + std::string(kOtherFormat) + "script.wav\n");
+    EXPECT_EQ(testsupport::ReadFileBytes(target), row.content);
+    EXPECT_EQ(run.WaveFile(), e2e::ExpectedWaveFile({Speak{"あ。"}, Pause{400}}));
+  }
+}
+
+// -o with a name that cannot be written (a missing folder) says where the
+// sound went instead; a name that works, or none, says nothing.
+TEST(AppendOutput, ANamedFileThatCannotBeWrittenIsNamedWithTheFileWritten) {
+  e2e::EngineRun run;
+  const auto missing = run.RunScript("あ。", {"-o", "-f:missing/take.wav"});
+  EXPECT_EQ(missing.exitCode, 0);
+  EXPECT_EQ(missing.errors,
+            "yomiage: missing/take.wav cannot be written to; the sound goes to script.wav\n");
+  EXPECT_EQ(run.WaveFile(), e2e::ExpectedWaveFile({Speak{"あ。"}, Pause{400}}));
+  EXPECT_EQ(run.RunScript("あ。", {"-o", "-f:take.wav"}).errors, "");
+  EXPECT_EQ(run.RunScript("あ。", {"-o"}).errors, "");
 }
 
 }  // namespace

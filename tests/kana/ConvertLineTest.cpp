@@ -76,9 +76,12 @@ TEST_F(ConvertLineTest, SignsCurrenciesAndUnitsAreRead) {
       {"-5℃", "まいなすご'ど。"},
       {"±2", "ぷらすまいなすに'。"},
       {"100㎡", "ひゃ'_くへーほーめーとる。"},
-      {"3-5", "さ'ん/ご'。"},  // between numbers a dash, not a minus
+      {"3-5", "さ'ん、ご'。"},  // between numbers a dash, not a minus
       {"6時間眠る", "ろくじ'かん/ねむる。"},
       {"5日間", "い_つかかん。"},
+      {"$1.5", "いってんご'どる。"},
+      {"7時半", "し'ちじはん。"},
+      {"1.5万円", "いちまんごせ'んえん。"},
   });
 }
 
@@ -167,6 +170,18 @@ TEST_F(ConvertLineTest, MarksThatSetWordsApartArePauses) {
       {"高いが、安い", "たか'いが、やす'い。"},
       {"高いが安い", "たか'いが、やす'い。"},                // a clause ends in が
       {"私が行く", "わたしが/いく。"},                        // the case particle does not
+  });
+}
+
+TEST_F(ConvertLineTest, MarksWithoutReadingArePausesOrSaid) {
+  CheckRows({
+      {"次へ→終わり", "つぎ'え、おわり。"},
+      {"注意※重要", "ちゅ'ーい、じゅーよー。"},
+      {"東京～大阪", "とーきょー、おーさか。"},
+      {"■見出し", "みだし。"},            // nothing to set apart at the start
+      {"「はい」", "は'い。"},            // quotes only enclose
+      {"©2024", "こぴーら'いと/にせんにじゅーよ'ん。"},
+      {"〒100", "ゆーびん/ひゃ'く。"},
   });
 }
 

@@ -5,6 +5,13 @@
 #include "TransferAll.h"
 
 namespace platform {
+namespace {
+
+int gConsoleDescriptor = STDOUT_FILENO;
+
+}  // namespace
+
+void MoveConsoleToStandardError() { gConsoleDescriptor = STDERR_FILENO; }
 
 void WriteConsoleLine(std::string_view line) {
   // Lines follow the locale's charset, as every tool's do: under a UTF-8
@@ -15,7 +22,7 @@ void WriteConsoleLine(std::string_view line) {
   text.push_back('\n');
   // A closed or full output drops the line.
   posix::TransferAll(text.size(), [&](std::size_t done) {
-    return write(STDOUT_FILENO, text.data() + done, text.size() - done);
+    return write(gConsoleDescriptor, text.data() + done, text.size() - done);
   });
 }
 

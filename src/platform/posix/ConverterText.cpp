@@ -64,6 +64,13 @@ std::string Utf8FromCp932(std::string_view cp932) {
   return ConvertEach("UTF-8", "CP932", cp932, kReplacement, OneByte);
 }
 
+std::string PathAsUtf8(const std::string& path) {
+  // A name typed under a UTF-8 locale is UTF-8 already; any other is read
+  // as the program reads text that is not UTF-8.
+  if (posix::ScanUtf8(path).valid) return path;
+  return Utf8FromCp932(path);
+}
+
 std::string Cp932FromUtf8(std::string_view utf8) {
   // Valid text takes the same stand-ins as the program's scripts; only text
   // with broken bytes is walked here.

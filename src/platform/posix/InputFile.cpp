@@ -99,4 +99,10 @@ InputFile ReadInputFile(const std::string& path) {
   return input;
 }
 
+InputFile ReadStandardInputText() {
+  InputFile input = ReadStream(STDIN_FILENO);
+  if (input.status == InputReadStatus::Done) posix::DecodeInputText(input);
+  return input;
+}
+
 }  // namespace platform

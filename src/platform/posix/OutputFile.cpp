@@ -7,6 +7,7 @@
 
 #include "../Platform.h"
 #include "Encoding.h"
+#include "StandardStreams.h"
 #include "TransferAll.h"
 
 namespace platform {
@@ -63,6 +64,23 @@ OutputFileHandle OpenOutputFile(const std::string& path, OutputDisposition dispo
 }
 
 bool MoveToEnd(OutputFileHandle file) { return lseek(Descriptor(file), 0, SEEK_END) >= 0; }
+
+StandardOutputFile OpenStandardOutputFile() {
+  StandardOutputFile output;
+  // A standard output closed at start is /dev/null now, which would take
+  // the whole WAV file and lose it.
+  if (posix::StandardStreamWasClosed(STDOUT_FILENO)) return output;
+  const int fd = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  if (fd < 0) return output;
+  struct stat status {};
+  // Only an empty file written from its start can take the header's
+  // patches where they belong: one appended to (">>") writes every byte at
+  // its end, and one with bytes already in it would keep them.
+  output.seekable = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0 &&
+                    (fcntl(fd, F_GETFL) & O_APPEND) == 0 && lseek(fd, 0, SEEK_CUR) == 0;
+  output.handle.value = fd;
+  return output;
+}
 
 std::uint64_t FileSize(OutputFileHandle file) {
   struct stat status {};

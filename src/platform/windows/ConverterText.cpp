@@ -66,6 +66,14 @@ std::string Utf8FromCp932(std::string_view cp932) {
   return utf8;
 }
 
+std::string PathAsUtf8(const std::string& path) {
+  // Paths are in the ANSI code page, as the arguments came.
+  std::wstring wide;
+  std::string utf8;
+  if (ToWide(CP_ACP, path, wide) && FromWide(CP_UTF8, wide, utf8)) return utf8;
+  return Utf8FromCp932(path);
+}
+
 std::string Cp932FromUtf8(std::string_view utf8) {
   std::wstring wide;
   std::string cp932;

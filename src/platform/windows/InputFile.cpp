@@ -2,7 +2,9 @@
 #define NOMINMAX
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "../Platform.h"
 
@@ -41,6 +43,45 @@ InputFile ReadOpenFile(HANDLE file) {
 }
 
 }  // namespace
+
+InputFile ReadStandardInputText() {
+  InputFile input;
+  input.status = InputReadStatus::Done;
+  const HANDLE standard = GetStdHandle(STD_INPUT_HANDLE);
+  std::size_t capacity = 1;
+  std::size_t total = 0;
+  input.bytes.reset(static_cast<char*>(std::malloc(capacity)));
+  if (!input.bytes) {
+    input.status = InputReadStatus::NoMemory;
+    return input;
+  }
+  // A pipe's writer that has gone reads as the end, as does no handle.
+  while (standard != nullptr && standard != INVALID_HANDLE_VALUE) {
+    if (total + 1 >= capacity) {
+      const std::size_t grown = std::min<std::uint64_t>(capacity * 2 + 65536, kMaxInputBytes + 1);
+      char* bigger = grown > capacity ? static_cast<char*>(std::realloc(input.bytes.get(), grown))
+                                      : nullptr;
+      if (bigger == nullptr) {
+        input.status = InputReadStatus::NoMemory;
+        return input;
+      }
+      (void)input.bytes.release();
+      input.bytes.reset(bigger);
+      capacity = grown;
+    }
+    DWORD got = 0;
+    const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(capacity - 1 - total, 1 << 20));
+    if (!ReadFile(standard, input.bytes.get() + total, wanted, &got, nullptr)) {
+      if (GetLastError() != ERROR_BROKEN_PIPE) input.status = InputReadStatus::ReadShort;
+      break;
+    }
+    if (got == 0) break;
+    total += got;
+  }
+  input.bytes[total] = '\0';
+  input.size = total;
+  return input;
+}
 
 InputFile ReadInputFile(const std::string& path) {
   // Without FILE_FLAG_BACKUP_SEMANTICS a directory does not open, so its

@@ -120,6 +120,26 @@ OutputFileHandle OpenOutputFile(const std::string& path, OutputDisposition dispo
 
 bool MoveToEnd(OutputFileHandle file) { return MoveTo(Handle(file), 0, FILE_END); }
 
+StandardOutputFile OpenStandardOutputFile() {
+  StandardOutputFile output;
+  const HANDLE standard = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (standard == nullptr || standard == INVALID_HANDLE_VALUE) return output;
+  HANDLE own = nullptr;
+  if (!DuplicateHandle(GetCurrentProcess(), standard, GetCurrentProcess(), &own, 0, FALSE,
+                       DUPLICATE_SAME_ACCESS)) {
+    return output;
+  }
+  // Only an empty file written from its start can take the header's patches.
+  LARGE_INTEGER position{};
+  LARGE_INTEGER size{};
+  output.seekable = GetFileType(own) == FILE_TYPE_DISK && GetFileSizeEx(own, &size) &&
+                    size.QuadPart == 0 &&
+                    SetFilePointerEx(own, LARGE_INTEGER{}, &position, FILE_CURRENT) &&
+                    position.QuadPart == 0;
+  output.handle.value = reinterpret_cast<std::intptr_t>(own);
+  return output;
+}
+
 std::uint64_t FileSize(OutputFileHandle file) {
   DWORD high = 0;
   const DWORD low = GetFileSize(Handle(file), &high);
