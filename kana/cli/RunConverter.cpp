@@ -145,10 +145,21 @@ int RunConverter(const std::vector<std::string>& arguments) {
   // Warnings name the place as compilers do, so an editor can jump to it.
   const std::string inputName = fromStandardInput ? std::string("-") : Shown(options.inputPath);
   std::unordered_set<char32_t> reported;
+  // Each stray byte is named where it stands, so its U+FFFD needs no
+  // warning of its own.
+  if (!input.strayBytes.empty()) reported.insert(U'\uFFFD');
+  std::size_t nextStray = 0;
   std::string output;
   int lineNumber = 0;
   for (const TextLine& line : SplitLines(input.utf8)) {
     ++lineNumber;
+    const auto lineEnd = static_cast<std::size_t>(line.content.data() - input.utf8.data()) + line.content.size();
+    for (; nextStray < input.strayBytes.size() && input.strayBytes[nextStray].offset < lineEnd; ++nextStray) {
+      char name[8];
+      std::snprintf(name, sizeof name, "0x%02X", static_cast<unsigned>(input.strayBytes[nextStray].value));
+      Complain(inputName + ":" + std::to_string(lineNumber) + ": no reading for the byte " + name +
+               ", which is no UTF-8 text");
+    }
     const ConvertedLine converted = ConvertLine(converter, line.content);
     for (char32_t code : converted.unreadable) {
       if (reported.insert(code).second) {

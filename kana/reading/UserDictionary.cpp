@@ -78,8 +78,9 @@ std::vector<std::string> AddUserWords(UserDictionary& dictionary, std::string_vi
       skip("the surface is empty");
       continue;
     }
-    if (!IsValidUtf8(line)) {
-      skip("the line is not UTF-8 text");
+    // A byte that made no character was read as U+FFFD.
+    if (!IsValidUtf8(line) || line.find("\xEF\xBF\xBD") != std::string_view::npos) {
+      skip("the line holds a byte that is no text");
       continue;
     }
     const ParsedNotation parsed = ParseNotation(notation);

@@ -221,4 +221,24 @@ TEST(KanaCommand, OutputThatCannotBeWrittenEndsTheRun) {
   EXPECT_EQ(whole.errors, "yomiage-kana: story.txt:30001: no reading for 😀\n");
 }
 
+// A UTF-8 file with a stray byte (one pasted from another encoding, and a
+// character cut by head -c at the end) is read as UTF-8: every good line is
+// converted, and each stray byte is named with its line. A user dictionary
+// with one keeps its good lines.
+TEST(KanaCommand, StrayBytesInUtf8AreNamedAndTheRestIsRead) {
+  testsupport::TempDir dir;
+  testsupport::WriteFileBytes(dir.path / "story.txt", "今日は晴れ。\n雨\x82が降る\n傘\xE5\x82");
+  testsupport::WriteFileBytes(dir.path / "words.tsv", "傘\tか'らかさ\n\x8E\x50\tあ\n");
+  RunOptions options;
+  options.workingDirectory = dir.path;
+  const ProcessResult result = Kana({"-u", "words.tsv", "story.txt"}, options);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.output, "きょ'ーわ/はれ'。\nあ'めが/ふ'る。\nか'らかさ。\n");
+  EXPECT_EQ(result.errors,
+            "yomiage-kana: words.tsv: line 2: the line holds a byte that is no text (skipped)\n"
+            "yomiage-kana: story.txt:2: no reading for the byte 0x82, which is no UTF-8 text\n"
+            "yomiage-kana: story.txt:3: no reading for the byte 0xE5, which is no UTF-8 text\n"
+            "yomiage-kana: story.txt:3: no reading for the byte 0x82, which is no UTF-8 text\n");
+}
+
 }  // namespace

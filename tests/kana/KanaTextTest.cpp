@@ -85,4 +85,41 @@ TEST(KanaText, InputEncodingIsRecognised) {
   EXPECT_EQ(kana::EncodeOutput("あ😀", kana::TextEncoding::ShiftJis), "\x82\xA0\x81\xAC");
 }
 
+// UTF-8 with a few stray bytes stays UTF-8, each stray byte a U+FFFD that is
+// named; Shift-JIS stays Shift-JIS, even where its bytes happen to form a
+// well-formed UTF-8 pair.
+TEST(KanaText, AFewStrayBytesLeaveATextUtf8) {
+  struct Row {
+    const char* name;
+    std::string bytes;
+    kana::TextEncoding encoding;
+    std::string utf8;
+    std::vector<unsigned char> strayBytes;
+  };
+  const std::string sjisToday = "\x8D\xA1\x93\xFA\x82\xCD\x90\xB0\x82\xEA\x81\x42";  // 今日は晴れ。
+  // The trail byte of は and the lead byte of 晴 make U+0350 in UTF-8.
+  ASSERT_EQ(sjisToday.substr(5, 2), "\xCD\x90");
+  const std::vector<Row> rows = {
+      {"clean UTF-8", "今日は晴れ。\n雨", kana::TextEncoding::Utf8, "今日は晴れ。\n雨", {}},
+      {"UTF-8 with one stray byte", "今日は\x82晴れ。", kana::TextEncoding::Utf8, "今日は\uFFFD晴れ。", {0x82}},
+      {"UTF-8 cut in the middle of a character", "今日は晴れ。\n雨\xE3\x81", kana::TextEncoding::Utf8,
+       "今日は晴れ。\n雨\uFFFD\uFFFD", {0xE3, 0x81}},
+      {"clean Shift-JIS", "\x89\x4A\x82\xAA\x8D\x7E\x82\xE9", kana::TextEncoding::ShiftJis, "雨が降る", {}},
+      {"Shift-JIS holding one well-formed UTF-8 pair", sjisToday, kana::TextEncoding::ShiftJis,
+       "今日は晴れ。", {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const kana::DecodedText text = kana::DecodeInput(row.bytes);
+    EXPECT_EQ(text.encoding, row.encoding);
+    EXPECT_EQ(text.utf8, row.utf8);
+    std::vector<unsigned char> stray;
+    for (const kana::StrayByte& byte : text.strayBytes) {
+      EXPECT_EQ(text.utf8.substr(byte.offset, 3), "\uFFFD");
+      stray.push_back(byte.value);
+    }
+    EXPECT_EQ(stray, row.strayBytes);
+  }
+}
+
 }  // namespace

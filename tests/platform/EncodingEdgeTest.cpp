@@ -54,6 +54,18 @@ TEST(ReadInputFile, ConvertsUtf8AndKeepsShiftJis) {
       {"beyond U+10FFFF", "\xE3\x81\x82\xF4\x90\x80\x80", "\xE3\x81\x82\xF4\x90\x80\x80"},
       {"a character cut at the end", "\xE3\x81\x82\xE3\x81", "\xE3\x81\x82\xE3\x81"},
       {"a lone continuation byte", "abcdefgh\x80", "abcdefgh\x80"},
+      // UTF-8 with a few stray bytes is UTF-8 still: each stray byte is a
+      // character without a reading. Shift-JIS whose bytes happen to form a
+      // well-formed pair (the trail of は and the lead of 晴) stays Shift-JIS.
+      {"UTF-8 with one stray byte",
+       reinterpret_cast<const char*>(u8"今日は") + std::string("\x82") + reinterpret_cast<const char*>(u8"晴れ。"),
+       "今日は〓晴れ。"},
+      {"UTF-8 cut in the middle of a character",
+       reinterpret_cast<const char*>(u8"今日は晴れ。雨") + std::string("\xE3\x81"), "今日は晴れ。雨〓〓"},
+      {"UTF-8 with a Shift-JIS character pasted in",
+       reinterpret_cast<const char*>(u8"あいう") + std::string("え") + reinterpret_cast<const char*>(u8"お"),
+       "あいう〓〓お"},
+      {"Shift-JIS holding one well-formed UTF-8 pair", "今日は晴れ。", "今日は晴れ。"},
   };
   for (const InputRow& row : rows) {
     SCOPED_TRACE(row.name);

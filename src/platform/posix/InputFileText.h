@@ -17,8 +17,10 @@ char* AllocateText(std::size_t bytes);
 
 // Makes the content of an input file, read whole, the program's CP932 text.
 // A file that is valid UTF-8 from its start to its first NUL, with or
-// without a byte-order mark, is UTF-8 and is converted; any other file is
-// Shift-JIS and stays byte for byte, less a byte-order mark at its start.
+// without a byte-order mark, is UTF-8 and is converted; so is one that is
+// UTF-8 but for a few stray bytes (common::IsMostlyUtf8), each stray byte
+// becoming 〓. Any other file is Shift-JIS and stays byte for byte, less a
+// byte-order mark at its start.
 // Without a buffer for the converted text the status becomes NoMemory.
 void DecodeInputText(InputFile& input);
 
