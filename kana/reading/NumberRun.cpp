@@ -50,7 +50,9 @@ struct CounterTail {
   std::string_view tail;
 };
 constexpr CounterTail kCounterTails[] = {
-    {"日間", "日", "カン"}, {"年間", "年", "カン"}, {"ヶ月間", "ヶ月", "カン"}, {"か月間", "ヶ月", "カン"},
+    {"日間", "日", "カン"},       {"年間", "年", "カン"},       {"ヶ月間", "ヶ月", "カン"},
+    {"か月間", "ヶ月", "カン"},   {"分間", "分", "カン"},       {"秒間", "秒", "カン"},
+    {"時半", "時", "ハン"},       {"時間半", "時間", "ハン"},   {"年半", "年", "ハン"},
 };
 
 bool IsNumeral(const Morpheme& m) { return m.subclass1 == "数" && IsNumeralText(m.surface); }

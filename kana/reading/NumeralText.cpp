@@ -71,6 +71,35 @@ std::optional<std::string> ValueWithUnits(std::u32string_view text) {
   return std::to_string(total);
 }
 
+// A decimal before one large unit: １．５万 is 15000, ２．３５億 235000000.
+// Nothing for any other mix of points and units, or a value that is no
+// whole number (１．２３４５６万).
+std::optional<std::string> ScaledDecimal(std::u32string_view text) {
+  const std::optional<Numeral> unit = NumeralOf(text.empty() ? 0 : text.back());
+  if (!unit || unit->unit < 10000) return std::nullopt;
+  std::uint64_t whole = 0;
+  std::uint64_t fraction = 0;
+  std::uint64_t fractionScale = 1;
+  bool afterPoint = false;
+  int digits = 0;
+  for (char32_t c : text.substr(0, text.size() - 1)) {
+    const std::optional<Numeral> numeral = NumeralOf(c);
+    if (PunctuationOf(c) == '.' && !afterPoint && digits > 0) {
+      afterPoint = true;
+      continue;
+    }
+    if (!numeral || numeral->digit < 0 || ++digits > 8) return std::nullopt;
+    if (afterPoint) {
+      fraction = fraction * 10 + static_cast<std::uint64_t>(numeral->digit);
+      fractionScale *= 10;
+    } else {
+      whole = whole * 10 + static_cast<std::uint64_t>(numeral->digit);
+    }
+  }
+  if (!afterPoint || fractionScale == 1 || whole > 9999 || unit->unit % fractionScale != 0) return std::nullopt;
+  return std::to_string(whole * unit->unit + fraction * (unit->unit / fractionScale));
+}
+
 }  // namespace
 
 bool IsNumeralText(std::string_view written) {
@@ -97,7 +126,7 @@ std::optional<std::string> NumeralsAsDigits(std::string_view written) {
   }
   if (text.empty()) return std::nullopt;
   if (hasUnit) {
-    if (hasPunctuation) return std::nullopt;
+    if (hasPunctuation) return ScaledDecimal(text);
     return ValueWithUnits(text);
   }
   // Digits in a row, kanji or not, are positional: 二〇二五 is 2025.

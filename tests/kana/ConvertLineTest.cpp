@@ -79,6 +79,9 @@ TEST_F(ConvertLineTest, SignsCurrenciesAndUnitsAreRead) {
       {"3-5", "さ'ん、ご'。"},  // between numbers a dash, not a minus
       {"6時間眠る", "ろくじ'かん/ねむる。"},
       {"5日間", "い_つかかん。"},
+      {"$1.5", "いってんご'どる。"},
+      {"7時半", "し'ちじはん。"},
+      {"1.5万円", "いちまんごせ'んえん。"},
   });
 }
 

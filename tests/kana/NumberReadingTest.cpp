@@ -330,7 +330,8 @@ TEST(NumberReadingTest, NumeralsWrittenInKanjiOrMixed) {
       {"二十", "20"},             {"百二十三", "123"},    {"２万５千", "25000"},
       {"二〇二五", "2025"},       {"一億二千万", "120000000"}, {"１．２．０", "1.2.0"},
       {"万", std::nullopt},       {"万億", std::nullopt}, {"一万一億", std::nullopt},
-      {"三本", std::nullopt},     {"", std::nullopt},     {"１．５万", std::nullopt},
+      {"三本", std::nullopt},     {"", std::nullopt},     {"１．５万", "15000"},
+      {"２．３５億", "235000000"}, {"１．２３４５６万", std::nullopt}, {"１．５千", std::nullopt},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(kana::NumeralsAsDigits(row.written), row.digits) << row.written;
