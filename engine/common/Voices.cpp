@@ -15,11 +15,11 @@ namespace {
 // espeak-ng's voices: two female voices and two male ones besides the first,
 // each its own variant and pitch so that they are told apart at once. No two
 // share both pitch and range: that pair tells espeak-ng's current voice.
-constexpr EspeakSettings kEspeakFemale{"ja+f2", 50, 52, -5.0};
-constexpr EspeakSettings kEspeakLowerFemale{"ja+f1", 38, 55, -4.3};
-constexpr EspeakSettings kEspeakHigherFemale{"ja+f5", 64, 60, -4.0};
-constexpr EspeakSettings kEspeakMale{"ja+m3", 50, 48, -3.3};
-constexpr EspeakSettings kEspeakDeepMale{"ja+m1", 36, 45, -1.3};
+constexpr EspeakSettings kEspeakFemale{"ja+f2", 50, 52, -4.9};
+constexpr EspeakSettings kEspeakLowerFemale{"ja+f1", 38, 55, -4.1};
+constexpr EspeakSettings kEspeakHigherFemale{"ja+f5", 64, 60, -3.9};
+constexpr EspeakSettings kEspeakMale{"ja+m3", 50, 48, -3.0};
+constexpr EspeakSettings kEspeakDeepMale{"ja+m1", 36, 45, -1.1};
 
 // The male HTS voice, as recorded and made into two other men: the pitch
 // moves the voice, the all-pass constant its size, both together so that a

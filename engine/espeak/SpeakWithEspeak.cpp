@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "EngineCodes.h"
+#include "PhraseEnd.h"
 #include "Speech.h"
 #include "SpeechText.h"
 #include "Tempo.h"
@@ -39,6 +40,7 @@ int SpeakWithEspeak(const std::vector<Mora>& morae, int speed, const EspeakSetti
       speech = ScaleDuration(std::move(speech), SpeechSampleRate(), wanted);
     }
   }
+  LetTheEndDecay(speech, SpeechSampleRate());
   buffers.speech.assign(speech.begin(), speech.end());
   buffers.speechRate = SpeechSampleRate();
   return 0;

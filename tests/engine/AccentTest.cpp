@@ -88,6 +88,43 @@ TEST(HtsAccent, DevoicedVowelIsNotVoiced) {
   }
 }
 
+// The female voice says the same accents: a table of the checks above, in
+// its neutral style (f1), judged over its own pitch range. (The happy style
+// of f2 whispers some final vowels: its flat まめ ends without a voiced frame,
+// which these checks count as low.)
+TEST(HtsAccent, TheFemaleVoiceSaysTheAccentsToo) {
+  struct Check {
+    const char* plain;  // flat, or a statement
+    const char* marked;  // accented, or the question
+    bool question;
+  };
+  const Check checks[] = {
+      {"まめ", "ま'め", false},         {"みどり", "み'どり", false}, {"いのちが", "いの'ちが", false},
+      {"ともだち", "とも'だち", false}, {"あ'め。", "あ'め？", true}, {"いきま'すか。", "いきま'すか？", true},
+  };
+  for (const char* voice : {"f1"}) {
+    const EngineLibrary engine(BundledEngine(voice));
+    const auto endsOf = [&engine, voice](const char* text) {
+      const Synthesis synthesis = engine.Synthesize(text);
+      EXPECT_TRUE(synthesis.hasImage) << voice << ": " << text;
+      return PitchEndsOf(Samples(synthesis), kFemaleHighestHertz);
+    };
+    for (const Check& check : checks) {
+      const PitchEnds plain = endsOf(check.plain);
+      const PitchEnds marked = endsOf(check.marked);
+      if (check.question) {
+        EXPECT_GE(marked.last, plain.last + 2.0) << voice << ": " << check.marked << " " << marked.last
+                                                 << " against " << plain.last;
+      } else {
+        EXPECT_LE(marked.end, plain.end - kFall) << voice << ": " << check.marked << " " << marked.end
+                                                 << " against flat " << plain.end;
+        EXPECT_LE(marked.end, marked.peak - kFall) << voice << ": " << check.marked << " " << marked.peak
+                                                   << " to " << marked.end;
+      }
+    }
+  }
+}
+
 // The voice's own silences at both ends are cut: an image starts after a
 // short silence and ends with the speech.
 TEST(HtsSilences, ShortLeadingSilenceNoTrailingPause) {

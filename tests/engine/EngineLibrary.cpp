@@ -147,12 +147,11 @@ double MedianPitch(const std::vector<std::int16_t>& samples) {
 
 namespace {
 
-// The pitch track follows the default (male) voice and its questions: 60 to
-// 260 Hz.
+// The pitch track follows a voice and its questions from 60 Hz up to the
+// highest pitch it is asked for.
 constexpr int kRate = 8000;
 constexpr std::size_t kHop = 80;      // 10 ms
 constexpr std::size_t kWindow = 240;  // 30 ms
-constexpr int kShortestLag = kRate / 260;
 constexpr int kLongestLag = kRate / 60;
 constexpr double kQuiet = 0.05;  // of the loudest window
 constexpr double kFarFromMedian = 8.0;  // half-tones
@@ -175,10 +174,11 @@ std::vector<double> Loudnesses(const std::vector<std::int16_t>& padded) {
 
 // The pitch of one window, or 0 when nothing repeats or the period lies at
 // the edge of the range (hiss, not a voice).
-double WindowPitch(const std::vector<std::int16_t>& padded, std::size_t start) {
-  const int period = PeriodOf(Correlations(padded, start, kWindow, kShortestLag, kLongestLag), kShortestLag,
+double WindowPitch(const std::vector<std::int16_t>& padded, std::size_t start, double highestHertz) {
+  const int shortestLag = static_cast<int>(kRate / highestHertz);
+  const int period = PeriodOf(Correlations(padded, start, kWindow, shortestLag, kLongestLag), shortestLag,
                               kLongestLag, 0.5);
-  if (period <= kShortestLag + 1) return 0.0;
+  if (period <= shortestLag + 1) return 0.0;
   return static_cast<double>(kRate) / period;
 }
 
@@ -196,12 +196,21 @@ double MedianHalfTones(std::vector<double> pitches) {
   return HalfTones(pitches[pitches.size() / 2]);
 }
 
-std::vector<double> TrackOfPadded(const std::vector<std::int16_t>& padded, const std::vector<double>& loudness) {
+std::vector<double> TrackOfPadded(const std::vector<std::int16_t>& padded, const std::vector<double>& loudness,
+                                  double highestHertz) {
   const double loudest = loudness.empty() ? 0.0 : *std::max_element(loudness.begin(), loudness.end());
   std::vector<double> track;
   for (std::size_t frame = 0; frame < loudness.size(); ++frame) {
     // Quiet stretches (closures, pauses) count as unvoiced.
-    track.push_back(loudness[frame] < loudest * kQuiet ? 0.0 : WindowPitch(padded, frame * kHop));
+    track.push_back(loudness[frame] < loudest * kQuiet ? 0.0 : WindowPitch(padded, frame * kHop, highestHertz));
+  }
+  // No voice leaps an octave in 10 ms: such a leap is half the period taken
+  // for the period (a strong second harmonic, as a high voice has under a
+  // low first formant), or twice it.
+  for (std::size_t frame = 1; frame < track.size(); ++frame) {
+    if (track[frame] == 0.0 || track[frame - 1] == 0.0) continue;
+    const double leap = HalfTones(track[frame]) - HalfTones(track[frame - 1]);
+    if (std::abs(std::abs(leap) - 12.0) < 2.5) track[frame] *= leap > 0 ? 0.5 : 2.0;
   }
   // A frame far from the voice's own median is a burst or hiss taken for
   // a period, or a multiple of the period.
@@ -218,12 +227,12 @@ std::vector<double> TrackOfPadded(const std::vector<std::int16_t>& padded, const
 
 }  // namespace
 
-std::vector<double> PitchTrack(const std::vector<std::int16_t>& samples) {
+std::vector<double> PitchTrack(const std::vector<std::int16_t>& samples, double highestHertz) {
   const std::vector<std::int16_t> padded = Padded(samples);
-  return TrackOfPadded(padded, Loudnesses(padded));
+  return TrackOfPadded(padded, Loudnesses(padded), highestHertz);
 }
 
-PitchEnds PitchEndsOf(const std::vector<std::int16_t>& samples) {
+PitchEnds PitchEndsOf(const std::vector<std::int16_t>& samples, double highestHertz) {
   const std::vector<std::int16_t> padded = Padded(samples);
   const std::vector<double> loudness = Loudnesses(padded);
   // The word's sound: from its first to its last frame that is not quiet,
@@ -236,7 +245,7 @@ PitchEnds PitchEndsOf(const std::vector<std::int16_t>& samples) {
   const auto last = std::find_if(loudness.rbegin(), loudness.rend(), isLoud).base();
   const std::size_t from = first - loudness.begin(), to = last - loudness.begin();
 
-  const std::vector<double> track = TrackOfPadded(padded, loudness);
+  const std::vector<double> track = TrackOfPadded(padded, loudness, highestHertz);
   std::vector<double> voiced;
   std::copy_if(track.begin(), track.end(), std::back_inserter(voiced), [](double p) { return p > 0; });
   ends.voicedFrames = static_cast<int>(voiced.size());

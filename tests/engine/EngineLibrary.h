@@ -55,10 +55,16 @@ double SpeechLevel(const std::vector<std::int16_t>& samples);
 // autocorrelation at 8000 samples per second; 0 when nothing is voiced.
 double MedianPitch(const std::vector<std::int16_t>& samples);
 
+// The highest pitch the male voices reach, questions included; the female
+// voice's reach.
+inline constexpr double kMaleHighestHertz = 260.0;
+inline constexpr double kFemaleHighestHertz = 700.0;
+
 // The fundamental frequency (Hz) of every 10 ms of the samples (8000 a
-// second), from 30 ms windows by autocorrelation, between 60 and 260 Hz (the
-// default voice); 0 where the sound is quiet or not voiced.
-std::vector<double> PitchTrack(const std::vector<std::int16_t>& samples);
+// second), from 30 ms windows by autocorrelation, between 60 Hz and
+// `highestHertz`; 0 where the sound is quiet or not voiced.
+std::vector<double> PitchTrack(const std::vector<std::int16_t>& samples,
+                               double highestHertz = kMaleHighestHertz);
 
 // Where the pitch of a word starts and ends, in half-tones above 100 Hz: the
 // median of the voiced frames in the first and the last third of its sound.
@@ -73,6 +79,6 @@ struct PitchEnds {
   double last = kNoPitch;
   int voicedFrames = 0;
 };
-PitchEnds PitchEndsOf(const std::vector<std::int16_t>& samples);
+PitchEnds PitchEndsOf(const std::vector<std::int16_t>& samples, double highestHertz = kMaleHighestHertz);
 
 }  // namespace enginetest
