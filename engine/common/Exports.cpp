@@ -1,7 +1,10 @@
-// The engine's two entry points, the only names the library shows.
+// The engine's two entry points, and the one question yomiage asks its own
+// engine beyond them: the only names the library shows.
 #include <cstdlib>
 #include <new>
+#include <string>
 
+#include "DescribeVoice.h"
 #include "EngineCodes.h"
 #include "OutputRate.h"
 #include "SpeakKana.h"
@@ -50,10 +53,23 @@ AQUESTALK_EXPORT unsigned char* AQUESTALK_CALL AquesTalk_Synthe(const char* koe,
 // Releases an image returned by AquesTalk_Synthe; null is ignored.
 AQUESTALK_EXPORT void AQUESTALK_CALL AquesTalk_FreeWave(unsigned char* wav) { std::free(wav); }
 
+// What this copy's folder speaks with ("HTS voice <file>", "espeak-ng voice
+// <variant>"), for `yomiage --voices`: ASCII, or the file's name as the file
+// system has it; null when it cannot be told. Engines from elsewhere lack
+// this name, which is how the program tells them apart.
+AQUESTALK_EXPORT const char* AQUESTALK_CALL YomiageEngine_VoiceDescription() {
+  try {
+    static const std::string description = engine::DescribeVoice(engine::LoadedVoice());
+    return description.c_str();
+  } catch (...) {
+    return nullptr;
+  }
+}
+
 // Not one of the two entry points: yomiage asks this copy for images at
 // `rate` Hz (-r). Answers the rate the images will have, or 0 for a rate it
 // does not give. A caller that never asks gets 8000 Hz.
-AQUESTALK_EXPORT int AQUESTALK_CALL Yomiage_SetSampleRate(int rate) {
+AQUESTALK_EXPORT int AQUESTALK_CALL YomiageEngine_SetSampleRate(int rate) {
   return engine::SetOutputSampleRate(rate) ? rate : 0;
 }
 

@@ -23,11 +23,12 @@ void CloseAnalyser::operator()(Analyser* analyser) const {
 
 OpenedAnalyser OpenAnalyser(const std::string& dictionaryFolder) {
   OpenedAnalyser opened;
-  const std::string folder = platform::DictionaryWithSettings(dictionaryFolder, kDictionarySettings);
-  if (folder.empty()) {
-    opened.error = "no dictionary in " + dictionaryFolder;
+  const platform::DictionaryFolder prepared = platform::DictionaryWithSettings(dictionaryFolder, kDictionarySettings);
+  if (prepared.folder.empty()) {
+    opened.error = prepared.error;
     return opened;
   }
+  const std::string& folder = prepared.folder;
   // "-r" names a settings file that must exist; the dictionary's own folder
   // holds one now, so MeCab reads no user or system settings.
   const std::string settings = folder + "/dicrc";

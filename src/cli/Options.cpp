@@ -41,6 +41,7 @@ void ApplySampleRateOption(std::string_view argument, CommandLine& commandLine) 
 std::optional<InfoRequest> LongOption(std::string_view argument) {
   if (argument == "--help") return InfoRequest::Help;
   if (argument == "--version") return InfoRequest::Version;
+  if (argument == "--voices") return InfoRequest::Voices;
   return std::nullopt;
 }
 

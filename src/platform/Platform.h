@@ -138,6 +138,10 @@ LibraryHandle OpenLibrary(const std::string& path);
 void* FindLibrarySymbol(LibraryHandle library, const char* name);
 void CloseLibrary(LibraryHandle library);
 
+// The names of the folders (and links to folders) inside `folder`, sorted;
+// none when it cannot be listed.
+std::vector<std::string> FolderNames(const std::string& folder);
+
 // ---- Sound -------------------------------------------------------------------
 
 // Plays a complete in-memory WAV image of integer PCM in the format its
@@ -184,12 +188,17 @@ std::string Cp932FromUtf8(std::string_view utf8);
 // Windows), in the form the functions above open; empty when none is set.
 std::string UserConfigurationFile(std::string_view name);
 
+struct DictionaryFolder {
+  std::string folder;  // empty when there is none
+  std::string error;   // then why, in UTF-8, naming the folder or file at fault
+};
 // A folder from which MeCab can load the dictionary in `dictionaryFolder`
-// with the settings `settings`: the folder itself when it holds its own
-// settings file, otherwise a private folder that links to its files and is
-// removed when the program ends. The folder is in the form MeCab opens paths
-// in (the file system's bytes; UTF-8 on Windows). Empty when neither can be
-// had.
-std::string DictionaryWithSettings(const std::string& dictionaryFolder, std::string_view settings);
+// (relative to the working folder, or absolute) with the settings
+// `settings`: the folder itself when it holds its own settings file,
+// otherwise a private folder that links to its files and is removed when the
+// program ends, made in the first of the temporary folders that takes it.
+// The folder is in the form MeCab opens paths in (the file system's bytes;
+// UTF-8 on Windows).
+DictionaryFolder DictionaryWithSettings(const std::string& dictionaryFolder, std::string_view settings);
 
 }  // namespace platform

@@ -36,7 +36,7 @@ namespace render {
 
 inline constexpr const char* kSyntheExportName = "AquesTalk_Synthe";
 inline constexpr const char* kFreeWaveExportName = "AquesTalk_FreeWave";
-inline constexpr const char* kSetSampleRateExportName = "Yomiage_SetSampleRate";
+inline constexpr const char* kSetSampleRateExportName = "YomiageEngine_SetSampleRate";
 
 // The engine's answers for a text too long for its buffers: a shorter text
 // may still be accepted.

@@ -66,6 +66,7 @@ TEST(Driver, HelpAndVersion) {
                                              " -\t入力に「-」で標準入力から読み込み。\n"
                                              " -f:-\tWAVを標準出力へ書き出し（メッセージは標準エラー出力へ）。\n"
                                              " -r\t「-r:数値」で出力のサンプリング周波数の設定(8000、16000、22050、24000、44100、48000。既定は8000)。\n"
+                                             " --voices\t声のフォルダとその中身を一覧表示。\n"
                                              " --help\tこの説明を表示。\n"
                                              " --version\t版数を表示。\n");
   const std::string version = std::string("yomiage ") + YOMIAGE_VERSION + "\n";

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Voices, EngineSampleRate, testing::Values("default", "f
 
 TEST_P(EngineSampleRate, ImagesComeAtTheRateAskedFor) {
   const EngineLibrary engine(BundledEngine(GetParam()));
-  const auto setSampleRate = reinterpret_cast<SetSampleRate>(dlsym(engine.handle, "Yomiage_SetSampleRate"));
+  const auto setSampleRate = reinterpret_cast<SetSampleRate>(dlsym(engine.handle, "YomiageEngine_SetSampleRate"));
   ASSERT_NE(setSampleRate, nullptr);
   const char* text = "すずしい/かぜ'が/ふく。";
   const Synthesis narrow = engine.Synthesize(text);

@@ -241,4 +241,51 @@ TEST(KanaCommand, StrayBytesInUtf8AreNamedAndTheRestIsRead) {
             "yomiage-kana: story.txt:3: no reading for the byte 0x82, which is no UTF-8 text\n");
 }
 
+// The dictionary folder may be named relative to the working folder; one
+// that lacks a file is named with the file; a temporary folder that cannot
+// be used gives way to another.
+TEST(KanaCommand, DictionaryFolderRelativeIncompleteAndTemporaryFolders) {
+  const std::filesystem::path dictionary = YOMIAGE_KANA_DICTIONARY;
+  if (dictionary.empty()) GTEST_SKIP() << "no dictionary folder built in";
+  testsupport::TempDir dir;
+  std::filesystem::create_directory_symlink(dictionary, dir.path / "dic");
+  std::filesystem::create_directory(dir.path / "partial");
+  std::filesystem::create_symlink(dictionary / "sys.dic", dir.path / "partial" / "sys.dic");
+  struct Row {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::pair<std::string, std::string>> environment;
+    int exitCode;
+    std::string output;
+    std::string errors;
+  };
+  const std::vector<Row> rows = {
+      {"a relative folder", {"--dictionary", "dic", "-"}, {}, 0, "あ'め。\n", ""},
+      {"a relative folder with ./ and ..",
+       {"--dictionary", "./partial/../dic", "-"}, {}, 0, "あ'め。\n", ""},
+      {"a folder without matrix.bin", {"--dictionary", "partial", "-"}, {}, 1, "",
+       "yomiage-kana: cannot load the dictionary: no dictionary in partial: matrix.bin: "
+       "No such file or directory\n"},
+      {"no such folder", {"--dictionary", "missing", "-"}, {}, 1, "",
+       "yomiage-kana: cannot load the dictionary: no dictionary in missing: No such file or directory\n"},
+      {"TMPDIR that does not exist", {"-"}, {{"TMPDIR", (dir.path / "nonexistent").string()}}, 0,
+       "あ'め。\n", ""},
+      {"TMPDIR that is a file", {"-"}, {{"TMPDIR", (dir.path / "partial" / "sys.dic").string()}}, 0,
+       "あ'め。\n", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    RunOptions options;
+    options.workingDirectory = dir.path;
+    options.input = "雨\n";
+    options.environment = row.environment;
+    const ProcessResult result = Kana(row.arguments, options);
+    EXPECT_EQ(result.exitCode, row.exitCode);
+    EXPECT_EQ(result.output, row.output);
+    EXPECT_EQ(result.errors, row.errors);
+  }
+  // The private folder went with the run that made it.
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "nonexistent"));
+}
+
 }  // namespace

@@ -3,9 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "../Platform.h"
 #include "Encoding.h"
@@ -41,6 +43,35 @@ void RemovePrivateFolder() {
   if (gPrivateFolder.empty()) return;
   for (const char* name : kDictionaryFiles) unlink((gPrivateFolder + "/" + name).c_str());
   rmdir(gPrivateFolder.c_str());
+}
+
+// Makes the private folder in the first temporary folder that takes it:
+// $TMPDIR, $XDG_RUNTIME_DIR, /tmp, /var/tmp. When none does, `refusals`
+// names each with the system's reason.
+bool MakePrivateFolder(std::string& refusals) {
+  std::vector<std::string> candidates;
+  for (const char* variable : {"TMPDIR", "XDG_RUNTIME_DIR"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && value[0] == '/') candidates.emplace_back(value);
+  }
+  candidates.emplace_back("/tmp");
+  candidates.emplace_back("/var/tmp");
+  for (std::size_t index = 0; index < candidates.size(); ++index) {
+    const std::string& place = candidates[index];
+    if (std::find(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(index), place) !=
+        candidates.begin() + static_cast<std::ptrdiff_t>(index)) {
+      continue;
+    }
+    std::string pattern = place + "/yomiage-kana-XXXXXX";
+    if (mkdtemp(pattern.data()) != nullptr) {
+      gPrivateFolder = pattern;
+      std::atexit(RemovePrivateFolder);
+      return true;
+    }
+    if (!refusals.empty()) refusals += ", ";
+    refusals += PathAsUtf8(place) + " (" + posix::SystemErrorText(errno) + ")";
+  }
+  return false;
 }
 
 bool WriteWholeFile(const std::string& path, std::string_view bytes) {
@@ -108,32 +139,46 @@ std::string UserConfigurationFile(std::string_view name) {
   return folder + "/yomiage/" + std::string(name);
 }
 
-std::string DictionaryWithSettings(const std::string& dictionaryFolder, std::string_view settings) {
-  const std::string& folder = dictionaryFolder;
+DictionaryFolder DictionaryWithSettings(const std::string& dictionaryFolder, std::string_view settings) {
+  const std::string shown = PathAsUtf8(dictionaryFolder);
+  // The private folder's links are read from where they lie, so a folder
+  // named relative to the working folder is made absolute first.
+  char* resolved = realpath(dictionaryFolder.c_str(), nullptr);
+  if (resolved == nullptr) return {{}, "no dictionary in " + shown + ": " + posix::SystemErrorText(errno)};
+  const std::string folder = resolved;
+  std::free(resolved);
+  for (const char* name : kDictionaryFiles) {
+    if (std::strcmp(name, "dicrc") == 0) continue;
+    if (access((folder + "/" + name).c_str(), R_OK) != 0) {
+      return {{}, "no dictionary in " + shown + ": " + name + ": " + posix::SystemErrorText(errno)};
+    }
+  }
   struct stat status {};
-  if (stat((folder + "/sys.dic").c_str(), &status) != 0) return {};
-  if (stat((folder + "/dicrc").c_str(), &status) == 0) return folder;
+  if (stat((folder + "/dicrc").c_str(), &status) == 0) return {folder, {}};
   // MeCab reads its settings from the dictionary's own folder, and Debian's
   // dictionary package has none: a private folder holds ours beside links
   // to the dictionary's files, which are still mapped, not copied.
   if (gPrivateFolder.empty()) {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp") +
-                          "/yomiage-kana-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) return {};
-    gPrivateFolder = pattern;
-    std::atexit(RemovePrivateFolder);
+    std::string refusals;
+    if (!MakePrivateFolder(refusals)) {
+      return {{}, "cannot make a private folder for the dictionary's settings in " + refusals};
+    }
   }
   for (const char* name : kDictionaryFiles) {
     if (std::strcmp(name, "dicrc") == 0) continue;
     const std::string target = folder + "/" + name;
     const std::string link = gPrivateFolder + "/" + name;
     unlink(link.c_str());
-    if (symlink(target.c_str(), link.c_str()) != 0) return {};
+    if (symlink(target.c_str(), link.c_str()) != 0) {
+      return {{}, "cannot link " + PathAsUtf8(link) + ": " + posix::SystemErrorText(errno)};
+    }
   }
-  unlink((gPrivateFolder + "/dicrc").c_str());
-  if (!WriteWholeFile(gPrivateFolder + "/dicrc", settings)) return {};
-  return gPrivateFolder;
+  const std::string written = gPrivateFolder + "/dicrc";
+  unlink(written.c_str());
+  if (!WriteWholeFile(written, settings)) {
+    return {{}, "cannot write " + PathAsUtf8(written) + ": " + posix::SystemErrorText(errno)};
+  }
+  return {gPrivateFolder, {}};
 }
 
 }  // namespace platform

@@ -144,26 +144,38 @@ std::string UserConfigurationFile(std::string_view name) {
   return ansi;
 }
 
-std::string DictionaryWithSettings(const std::string& dictionaryFolder, std::string_view settings) {
+DictionaryFolder DictionaryWithSettings(const std::string& dictionaryFolder, std::string_view settings) {
+  const std::string shown = PathAsUtf8(dictionaryFolder);
   const std::wstring folder = WideFromAnsi(dictionaryFolder);
-  if (folder.empty() || !FileExists(folder + L"\\sys.dic")) return {};
+  if (folder.empty()) return {{}, "no dictionary in " + shown};
+  for (const wchar_t* name : kDictionaryFiles) {
+    if (!FileExists(folder + L"\\" + name)) {
+      return {{}, "no dictionary in " + shown + ": " + Utf8FromWide(name) + " is missing"};
+    }
+  }
   // MeCab takes its paths as UTF-8 on Windows.
-  if (FileExists(folder + L"\\dicrc")) return Utf8FromWide(folder);
+  if (FileExists(folder + L"\\dicrc")) return {Utf8FromWide(folder), {}};
   // MeCab reads its settings from the dictionary's own folder: a private
   // folder holds ours beside the dictionary's files, linked where the file
   // system allows it and copied where it does not.
-  if (!MakePrivateFolder()) return {};
+  if (!MakePrivateFolder()) {
+    return {{}, "cannot make a private folder for the dictionary's settings in the temporary folder: " +
+                    SystemErrorText(GetLastError())};
+  }
   for (const wchar_t* name : kDictionaryFiles) {
     const std::wstring target = folder + L"\\" + name;
     const std::wstring link = gPrivateFolder + L"\\" + name;
     DeleteFileW(link.c_str());
     if (!CreateHardLinkW(link.c_str(), target.c_str(), nullptr) &&
         !CopyFileW(target.c_str(), link.c_str(), FALSE)) {
-      return {};
+      return {{}, "cannot copy " + Utf8FromWide(target) + ": " + SystemErrorText(GetLastError())};
     }
   }
-  if (!WriteWholeFile(gPrivateFolder + L"\\dicrc", settings)) return {};
-  return Utf8FromWide(gPrivateFolder);
+  if (!WriteWholeFile(gPrivateFolder + L"\\dicrc", settings)) {
+    return {{}, "cannot write " + Utf8FromWide(gPrivateFolder + L"\\dicrc") + ": " +
+                    SystemErrorText(GetLastError())};
+  }
+  return {Utf8FromWide(gPrivateFolder), {}};
 }
 
 }  // namespace platform
