@@ -13,8 +13,10 @@ plays the phrases or writes them, with the pauses between them, into one
 WAV file.
 
 It comes with its own speech engine and voices, built on libhtsengine with
-the HTS voice nitech-jp-atr503-m001 and on espeak-ng; any library with the
-same two entry points can be added as a voice.]=])
+the male HTS voice nitech-jp-atr503-m001 and the female HTS voice tohoku-f01
+(in four styles, carried in the package), and on espeak-ng; any library with
+the same two entry points, or any Japanese HTS voice file, can be added as a
+voice.]=])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -1,7 +1,10 @@
-// The engine's two entry points, the only names the library shows.
+// The engine's two entry points, and the one question yomiage asks its own
+// engine beyond them: the only names the library shows.
 #include <cstdlib>
 #include <new>
+#include <string>
 
+#include "DescribeVoice.h"
 #include "EngineCodes.h"
 #include "SpeakKana.h"
 #include "SpeechBuffers.h"
@@ -48,5 +51,18 @@ AQUESTALK_EXPORT unsigned char* AQUESTALK_CALL AquesTalk_Synthe(const char* koe,
 
 // Releases an image returned by AquesTalk_Synthe; null is ignored.
 AQUESTALK_EXPORT void AQUESTALK_CALL AquesTalk_FreeWave(unsigned char* wav) { std::free(wav); }
+
+// What this copy's folder speaks with ("HTS voice <file>", "espeak-ng voice
+// <variant>"), for `yomiage --voices`: ASCII, or the file's name as the file
+// system has it; null when it cannot be told. Engines from elsewhere lack
+// this name, which is how the program tells them apart.
+AQUESTALK_EXPORT const char* AQUESTALK_CALL YomiageEngine_VoiceDescription() {
+  try {
+    static const std::string description = engine::DescribeVoice(engine::LoadedVoice());
+    return description.c_str();
+  } catch (...) {
+    return nullptr;
+  }
+}
 
 }  // extern "C"

@@ -30,7 +30,7 @@ Pause Stronger(Pause a, Pause b) { return static_cast<int>(a) >= static_cast<int
 // dependent verb (食べて/いる) keeps its own phrase, as the reference readers say it.
 bool EndsVerb(const Word& previous, const Word& word) {
   if (word.wordClass != WordClass::Dependent) return false;
-  if (word.partOfSpeech == "動詞") {
+  if (word.partOfSpeech == "動詞" || word.partOfSpeech == "形容詞") {  // 少なすぎる, 分かりやすい
     return previous.partOfSpeech == "動詞" || previous.partOfSpeech == "形容詞" ||
            previous.partOfSpeech == "助動詞";
   }

@@ -172,6 +172,13 @@ struct Reader {
       result.words.push_back(std::move(word));
       return;
     }
+    // 々 repeats the word before it: 村々 is むらむら.
+    if (m.surface == "々" && !result.words.empty() && result.words.back().pause == Pause::None &&
+        result.words.back().morae > 0) {
+      const Word& before = result.words.back();
+      result.words.push_back(MakeWord(WordClass::Suffix, m.surface, before.pronunciation, 0, "名詞", "C5"));
+      return;
+    }
     // ～ between two numbers is said から.
     if ((m.surface == "～" || m.surface == "〜") && !result.words.empty() &&
         result.words.back().wordClass == WordClass::Number && at + 1 < morphemes.size() &&

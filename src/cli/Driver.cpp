@@ -71,6 +71,9 @@ int RunProgram(const std::vector<platform::ProgramArgument>& arguments) {
     case InfoRequest::Version:
       ShowVersion();
       return 0;
+    case InfoRequest::Voices:
+      ShowVoices(voicePaths.exeDirectory);
+      return 0;
     case InfoRequest::None:
       break;
   }

@@ -22,6 +22,7 @@ void ApplyMessageOption(std::string_view argument, render::RenderSettings& setti
 std::optional<InfoRequest> LongOption(std::string_view argument) {
   if (argument == "--help") return InfoRequest::Help;
   if (argument == "--version") return InfoRequest::Version;
+  if (argument == "--voices") return InfoRequest::Voices;
   return std::nullopt;
 }
 

@@ -14,6 +14,7 @@ enum class InfoRequest {
   None,
   Help,     // --help: the usage and the additions to it, exit 0
   Version,  // --version
+  Voices,   // --voices: the voice folders beside the program
 };
 
 struct CommandLine {

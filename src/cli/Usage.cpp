@@ -1,6 +1,7 @@
 #include "Usage.h"
 
 #include "platform/Platform.h"
+#include "render/ListVoices.h"
 
 namespace cli {
 
@@ -32,6 +33,7 @@ void ShowHelp() {
       "【その他のスイッチ】",
       " -\t入力に「-」で標準入力から読み込み。",
       " -f:-\tWAVを標準出力へ書き出し（メッセージは標準エラー出力へ）。",
+      " --voices\t声のフォルダとその中身を一覧表示。",
       " --help\tこの説明を表示。",
       " --version\t版数を表示。",
   };
@@ -39,5 +41,11 @@ void ShowHelp() {
 }
 
 void ShowVersion() { platform::WriteConsoleLine("yomiage " YOMIAGE_VERSION); }
+
+void ShowVoices(const std::string& exeDirectory) {
+  for (const render::VoiceFolder& voice : render::ListVoices(exeDirectory)) {
+    platform::WriteConsoleLine(voice.name + "\t" + voice.description);
+  }
+}
 
 }  // namespace cli

@@ -138,6 +138,10 @@ LibraryHandle OpenLibrary(const std::string& path);
 void* FindLibrarySymbol(LibraryHandle library, const char* name);
 void CloseLibrary(LibraryHandle library);
 
+// The names of the folders (and links to folders) inside `folder`, sorted;
+// none when it cannot be listed.
+std::vector<std::string> FolderNames(const std::string& folder);
+
 // ---- Sound -------------------------------------------------------------------
 
 // Plays a complete in-memory WAV image of integer PCM in the format its

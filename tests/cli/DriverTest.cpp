@@ -65,6 +65,7 @@ TEST(Driver, HelpAndVersion) {
                                              "【その他のスイッチ】\n"
                                              " -\t入力に「-」で標準入力から読み込み。\n"
                                              " -f:-\tWAVを標準出力へ書き出し（メッセージは標準エラー出力へ）。\n"
+                                             " --voices\t声のフォルダとその中身を一覧表示。\n"
                                              " --help\tこの説明を表示。\n"
                                              " --version\t版数を表示。\n");
   const std::string version = std::string("yomiage ") + YOMIAGE_VERSION + "\n";

@@ -86,4 +86,21 @@ TEST(BundledVoice, Utf8ScriptBeyondShiftJisIsSpokenButForWhatTheVoiceCannotSay) 
               0.2 * SecondsOfAudio(withoutEmoji.wave));
 }
 
+// The bundled engine says what each folder speaks with.
+TEST(BundledVoice, VoiceListNamesTheBundledVoices) {
+  testsupport::RunOptions options;
+  options.environment = {{"LC_ALL", "C"}};
+  const auto result =
+      testsupport::RunCommand((testsupport::BuildDirectory() / "yomiage").string(), {"--voices"}, options);
+  EXPECT_EQ(result.exitCode, 0);
+  const std::string lines = "\n" + result.output;
+  EXPECT_NE(lines.find("\ndefault\tyomiage's engine: "), std::string::npos) << result.output;
+  EXPECT_NE(lines.find("\nf1\tyomiage's engine: HTS voice tohoku-f01-neutral.htsvoice\n"),
+            std::string::npos)
+      << result.output;
+  EXPECT_NE(lines.find("\nf1-sad\tyomiage's engine: HTS voice tohoku-f01-sad.htsvoice\n"),
+            std::string::npos)
+      << result.output;
+}
+
 }  // namespace

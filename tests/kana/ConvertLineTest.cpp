@@ -120,6 +120,7 @@ TEST_F(ConvertLineTest, AVerbAndItsEndingsAreOnePhrase) {
       {"量が少なすぎる", "りょ'ーが/_すくなすぎ'る。"},
       {"彼も行くんだって", "か'れも/いく'んだって。"},
       {"読んでしまう", "よ'んで/しまう。"},  // after て a verb of its own
+      {"分かりやすい", "わかりやす'い。"},
   });
 }
 
@@ -180,6 +181,7 @@ TEST_F(ConvertLineTest, MarksWithoutReadingArePausesOrSaid) {
       {"東京～大阪", "とーきょー、おーさか。"},
       {"■見出し", "みだし。"},            // nothing to set apart at the start
       {"「はい」", "は'い。"},            // quotes only enclose
+      {"村々の", "むら'むらの。"},         // 々 repeats the word before
       {"©2024", "こぴーら'いと/にせんにじゅーよ'ん。"},
       {"〒100", "ゆーびん/ひゃ'く。"},
   });

@@ -16,11 +16,12 @@ LibraryHandle OpenLibrary(const std::string& path) {
   }
   // The loader opens a path and reads it: a FIFO, a terminal or standard
   // input would hold the run forever, and a folder is no library either.
-  // Only a regular file (after links) is a library; a bare name is found by
-  // the loader's own search.
+  // Only a regular file (after links) is a library; a path that names
+  // nothing is left to the loader to refuse, and a bare name is found by its
+  // own search.
   if (native.find('/') != std::string::npos) {
     struct stat status {};
-    if (stat(native.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
+    if (stat(native.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return nullptr;
   }
   return dlopen(native.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
