@@ -51,6 +51,7 @@ const CounterRule kCounters[] = {
     {.surface = "頭", .plain = "トー", .geminated = "トー", .gemination = kGeminatesST},
     {.surface = "通", .plain = "ツー", .geminated = "ツー", .gemination = kGeminatesST},
     {.surface = "着", .plain = "チャク", .geminated = "チャク", .gemination = kGeminatesST},
+    {.surface = "丁目", .plain = "チョーメ", .geminated = "チョーメ", .gemination = kGeminatesST},
     {.surface = "%", .plain = "パーセント", .geminated = "パーセント",
      .gemination = kGeminatesPercent, .accentInCounter = 3, .takesFractions = true},
     // Counters that change the digit in front of them.

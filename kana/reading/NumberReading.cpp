@@ -134,44 +134,57 @@ namespace kana {
 
 namespace {
 
-// The units 何 may take, as they sound after its ン (ナンビャク, ナンゼン).
-struct HowManyUnit {
+// Words that stand for an unknown number, and the units after them as they
+// sound there: 何 ends in ン (ナンビャク, ナンゼン), 数 in ー (スーヒャク).
+struct VagueNumber {
   std::string_view written;
   std::string_view kana;
-  ElementKind kind;
+  std::string_view units[6];  // 十 百 千 万 億 兆
 };
-constexpr HowManyUnit kHowManyUnits[] = {
-    {"十", "ジュー", ElementKind::Ten},      {"百", "ビャク", ElementKind::Hundred},
-    {"千", "ゼン", ElementKind::Thousand},    {"万", "マン", ElementKind::GroupUnit},
-    {"億", "オク", ElementKind::GroupUnit},   {"兆", "チョー", ElementKind::GroupUnit},
+constexpr VagueNumber kVagueNumbers[] = {
+    {"何", "ナン", {"ジュー", "ビャク", "ゼン", "マン", "オク", "チョー"}},
+    {"数", "スー", {"ジュー", "ヒャク", "セン", "マン", "オク", "チョー"}},
 };
+constexpr std::string_view kUnitMarks[6] = {"十", "百", "千", "万", "億", "兆"};
+constexpr ElementKind kUnitKinds[6] = {ElementKind::Ten,       ElementKind::Hundred,   ElementKind::Thousand,
+                                       ElementKind::GroupUnit, ElementKind::GroupUnit, ElementKind::GroupUnit};
 
 }  // namespace
 
-std::optional<SpokenWord> ReadHowMany(std::string_view units, std::string_view counter) {
-  if (units.empty() && counter.empty()) return std::nullopt;
-  std::vector<NumberElement> elements = {{"ナン", ElementKind::Multiplier, 0}};
-  std::size_t lastUnit = std::size(kHowManyUnits);
+std::optional<SpokenWord> ReadVagueNumber(std::string_view word, std::string_view units, std::string_view counter) {
+  const VagueNumber* vague = nullptr;
+  for (const VagueNumber& candidate : kVagueNumbers) {
+    if (candidate.written == word) vague = &candidate;
+  }
+  if (vague == nullptr || (units.empty() && counter.empty())) return std::nullopt;
+  // Days counted loosely are ジツ: 数日 スージツ.
+  if (word == "数" && units.empty() && counter == "日") return MakeWord("スージツ", 2);
+  std::vector<NumberElement> elements = {{std::string(vague->kana), ElementKind::Multiplier, 0}};
+  std::size_t lastUnit = std::size(kUnitMarks);
   while (!units.empty()) {
-    std::size_t found = std::size(kHowManyUnits);
-    for (std::size_t index = 0; index < std::size(kHowManyUnits); ++index) {
-      if (units.starts_with(kHowManyUnits[index].written)) found = index;
+    std::size_t found = std::size(kUnitMarks);
+    for (std::size_t index = 0; index < std::size(kUnitMarks); ++index) {
+      if (units.starts_with(kUnitMarks[index])) found = index;
     }
-    if (found == std::size(kHowManyUnits)) return std::nullopt;
-    // Units fall in size (何千万, 何百), never 何万千 or 何十百.
-    const bool large = kHowManyUnits[found].kind == ElementKind::GroupUnit;
-    if (lastUnit != std::size(kHowManyUnits)) {
-      const bool lastLarge = kHowManyUnits[lastUnit].kind == ElementKind::GroupUnit;
+    if (found == std::size(kUnitMarks)) return std::nullopt;
+    // Units fall in size (何千万, 数百), never 何万千 or 何十百.
+    const bool large = kUnitKinds[found] == ElementKind::GroupUnit;
+    if (lastUnit != std::size(kUnitMarks)) {
+      const bool lastLarge = kUnitKinds[lastUnit] == ElementKind::GroupUnit;
       if ((lastLarge && !large) || (lastLarge == large && found >= lastUnit)) return std::nullopt;
     }
-    elements.push_back({std::string(kHowManyUnits[found].kana), kHowManyUnits[found].kind, 0});
-    units.remove_prefix(kHowManyUnits[found].written.size());
+    elements.push_back({std::string(vague->units[found]), kUnitKinds[found], 0});
+    units.remove_prefix(kUnitMarks[found].size());
     lastUnit = found;
   }
   if (counter.empty()) return PlainNumberWord(elements);
   const CounterRule* rule = FindCounter(counter);
   if (rule == nullptr || rule->plain.empty()) return std::nullopt;
   return CounterWord(std::move(elements), *rule);
+}
+
+std::optional<SpokenWord> ReadHowMany(std::string_view units, std::string_view counter) {
+  return ReadVagueNumber("何", units, counter);
 }
 
 std::optional<SpokenWord> ReadDottedNumbers(std::string_view digits) {

@@ -38,6 +38,10 @@ std::optional<SpokenWord> ReadDay(std::string_view digits);
 // order, a counter that is not one we read, or 何 with neither.
 std::optional<SpokenWord> ReadHowMany(std::string_view units, std::string_view counter);
 
+// The same for 数 as for 何 (ReadVagueNumber("数", "百", "人") is スーヒャクニン,
+// 数日 スージツ); nothing for any other word.
+std::optional<SpokenWord> ReadVagueNumber(std::string_view word, std::string_view units, std::string_view counter);
+
 // A version or an address of numbers: "1.2.0" is イッテンニテンゼロ, each
 // part a whole number and each point テン. Nothing without two points.
 std::optional<SpokenWord> ReadDottedNumbers(std::string_view digits);

@@ -55,6 +55,10 @@ constexpr CounterTail kCounterTails[] = {
     {"時半", "時", "ハン"},       {"時間半", "時間", "ハン"},   {"年半", "年", "ハン"},
 };
 
+// Digits said one by one, as in a telephone number: one-mora digits long.
+constexpr std::string_view kSpokenDigits[10] = {"ゼロ", "イチ", "ニー", "サン", "ヨン",
+                                                "ゴー", "ロク", "ナナ", "ハチ", "キュー"};
+
 bool IsNumeral(const Morpheme& m) { return m.subclass1 == "数" && IsNumeralText(m.surface); }
 
 bool IsOnlyMark(const Morpheme& m) { return m.surface == "，" || m.surface == "．"; }
@@ -208,6 +212,54 @@ struct RunReader {
     return true;
   }
 
+  // Numbers joined by hyphens: a date (2025-04-01), or a telephone number or
+  // postal code read digit by digit (03-1234-5678, 100-0001). Nothing for
+  // two plain numbers (3-5, a range).
+  bool ReadHyphenated(const Numerals& first) {
+    std::vector<Numerals> groups = {first};
+    while (At(groups.back().end, "－")) {
+      std::optional<Numerals> next = CollectNumerals(morphemes, groups.back().end + 1);
+      if (!next || !IsPlainDigits(next->digits)) break;
+      groups.push_back(std::move(*next));
+    }
+    for (const Numerals& group : groups) {
+      if (!IsPlainDigits(group.digits)) return false;
+    }
+    if (groups.size() < 2) return false;
+    const std::size_t start = run.end;
+    std::vector<SpokenWord> spoken;
+    bool date = false;
+    if (groups.size() == 3 && groups[0].digits.size() == 4 && groups[1].digits.size() <= 2 &&
+        groups[2].digits.size() <= 2) {
+      const std::string_view month = groups[1].digits[0] == '0' ? std::string_view(groups[1].digits).substr(1)
+                                                                 : std::string_view(groups[1].digits);
+      std::optional<SpokenWord> year = ReadNumberWithCounter(groups[0].digits, "年");
+      std::optional<SpokenWord> m = ReadNumberWithCounter(month, "月");
+      std::optional<SpokenWord> day = ReadDay(groups[2].digits);
+      if (year && m && day) {
+        spoken = {*year, *m, *day};
+        date = true;
+      }
+    }
+    if (!date) {
+      bool leadingZero = false;
+      for (const Numerals& group : groups) leadingZero = leadingZero || group.digits[0] == '0';
+      if (!leadingZero && groups.size() < 3) return false;
+      for (const Numerals& group : groups) {
+        std::string digits;
+        for (char c : group.digits) digits += kSpokenDigits[c - '0'];
+        spoken.push_back(SpokenWord{digits, CountMorae(digits), 0});
+      }
+    }
+    for (std::size_t index = 0; index < spoken.size(); ++index) {
+      if (index > 0 && !date) run.words.push_back(PauseWord(Pause::Comma, "－"));
+      run.words.push_back(NumberWord({}, spoken[index]));
+    }
+    run.words.front().surface = Surfaces(morphemes, start, groups.back().end);
+    run.end = groups.back().end;
+    return true;
+  }
+
   // The counter after the number, as the counter table names it, and the
   // morphemes it takes; nothing when none follows.
   struct Counter {
@@ -261,7 +313,7 @@ struct RunReader {
     return true;
   }
 
-  // 何 with its units and counter: 何万人, 何本.
+  // 何 or 数 with its units and counter: 何万人, 何本, 数百人.
   bool ReadHowManyAt(std::size_t at) {
     std::size_t end = at + 1;
     std::string units;
@@ -271,7 +323,8 @@ struct RunReader {
       ++end;
     }
     std::optional<Counter> counter = CounterAt(end);
-    std::optional<SpokenWord> spoken = ReadHowMany(units, counter ? counter->name : std::string_view());
+    std::optional<SpokenWord> spoken =
+        ReadVagueNumber(morphemes[at].surface, units, counter ? counter->name : std::string_view());
     if (!spoken) return false;
     if (counter) {
       spoken->pronunciation += counter->tail;
@@ -284,7 +337,7 @@ struct RunReader {
 
   bool Read(std::size_t at) {
     run.end = at;
-    if (morphemes[at].surface == "何") return ReadHowManyAt(at);
+    if (morphemes[at].surface == "何" || morphemes[at].surface == "数") return ReadHowManyAt(at);
     const NumberPrefix* prefix = FindPrefix(morphemes[at].surface);
     if (prefix != nullptr) {
       // A minus between two numbers is a dash (3-5), not a sign.
@@ -301,6 +354,7 @@ struct RunReader {
     bool read = false;
     if (prefix == nullptr && At(numerals->end, "：")) read = ReadTime(*numerals);
     if (prefix == nullptr && !read && At(numerals->end, "／")) read = ReadSlashed(*numerals);
+    if (prefix == nullptr && !read && At(numerals->end, "－")) read = ReadHyphenated(*numerals);
     if (!read) read = ReadCounted(*numerals, prefix != nullptr ? prefix->counter : std::string_view());
     if (!read) return false;
     if (prefix != nullptr && !prefix->spoken.empty()) {

@@ -116,14 +116,16 @@ int RunProgram(const std::vector<platform::ProgramArgument>& arguments) {
   render::EngineBinding binding;
   if (sampleRate != audio::kProgramSampleRate) binding.requestedSampleRate = sampleRate;
   render::LoadDefaultEngine(binding, voicePaths.defaultEnginePath);
-  const render::SoundOutput output{settings.FileOutput ? &outputFile : nullptr, &silence, sampleRate};
+  render::PlaybackReport playback;
+  const render::SoundOutput output{settings.FileOutput ? &outputFile : nullptr, &silence, &playback, sampleRate};
   render::RunStatements(*statements, settings, binding, voicePaths, output);
   render::ReleaseEngine(binding);
   if (settings.FileOutput) {
     audio::PatchWaveHeader(outputFile);
     audio::CloseOutputFile(outputFile);
   }
-  return 0;
+  // A run that could not be heard failed, though it went to its end.
+  return playback.failed ? 1 : 0;
 }
 
 }  // namespace cli

@@ -70,7 +70,11 @@ std::int32_t SpeakPending(std::string& pendingText, std::int32_t speed, std::int
     if (output.file != nullptr) {
       audio::WriteWave(*output.file, image.data(), image.size());
     } else {
-      audio::PlayWave(image.data(), image.size());
+      const platform::PlaybackOutcome played = audio::PlayWave(image.data(), image.size());
+      if (!played.played && output.playback != nullptr && !output.playback->failed) {
+        output.playback->failed = true;
+        platform::WriteErrorLine(std::string(kPlaybackFailedOpen) + played.reason + kPlaybackFailedClose);
+      }
     }
     ReleaseWave(binding, wave);
   }

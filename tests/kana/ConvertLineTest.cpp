@@ -64,6 +64,9 @@ TEST_F(ConvertLineTest, KanjiNumeralsAreNumbersWithTheirCounters) {
       {"六百", "ろっぴゃ'く。"},
       {"二十歳", "は'たち。"},          // its own word in kanji
       {"何万人も", "なんま'んにんも。"},
+      {"数百人", "すーひゃ'くにん。"},
+      {"数日", "す'ーじつ。"},
+      {"一丁目", "い'っちょーめ。"},
       {"二〇二五年", "にせんにじゅーご'ねん。"},
       {"2万5千円", "にまんごせ'んえん。"},
   });
@@ -94,6 +97,8 @@ TEST_F(ConvertLineTest, TimesFractionsDatesAndVersions) {
       {"4/1に", "し'が_つ/ついたち'に。"},   // a date, not a quarter
       {"2025/4/1", "にせんにじゅーご'ねん/し'が_つ/ついたち'。"},
       {"バージョン1.2.0", "ば'ーじょん/いってんにてんぜ'ろ。"},
+      {"03-1234-5678", "ぜろさん、いちにーさんよん、ごーろくななはち。"},  // digit by digit
+      {"2025-04-01", "にせんにじゅーご'ねん/し'が_つ/ついたち'。"},
   });
 }
 
@@ -108,7 +113,7 @@ TEST_F(ConvertLineTest, WordsJoinIntoAccentPhrasesUnderTheirRules) {
       {"本を読む", "ほ'んお/よ'む。"},
       {"すべて実行されます", "す'べて/じっこー/されま'_す。"},  // an adverbial noun stands apart
       {"平均負荷", "へーき'ん_ふか。"},     // never a fall after ン, ー or ッ
-      {"数日の", "す'ーにちの。"},
+      {"数日の", "す'ーじつの。"},
       {"基本的に", "_きほ'んてきに。"},
   });
 }
