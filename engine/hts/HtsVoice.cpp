@@ -42,6 +42,8 @@ struct VoiceOfThisCopy {
     voice.sampleRate = HTS_Engine_get_sampling_frequency(&voice.engine);
     voice.framePeriod = HTS_Engine_get_fperiod(&voice.engine);
     voice.allPass = HTS_Engine_get_alpha(&voice.engine);
+    const HTS_ModelSet& model = voice.engine.ms;
+    voice.keepsItsVariance = model.gv != nullptr && model.gv[0] != nullptr && model.gv[0][0].vector_length != 0;
     voice.speaker = file.foldersOwn ? OwnHtsVoice() : settings;
   }
   ~VoiceOfThisCopy() {

@@ -16,6 +16,9 @@ struct HtsVoice {
   std::size_t sampleRate = 0;   // as the voice was trained
   std::size_t framePeriod = 0;  // samples per frame at that rate
   double allPass = 0.0;         // the all-pass constant of the voice's spectra
+  // Whether its spectra have a global-variance model, which keeps them from
+  // being smoothed flat when the speed shortens their states.
+  bool keepsItsVariance = false;
   // The speaker the voice is made into: the folder's settings, or the voice
   // as recorded where the folder holds a voice file of its own.
   HtsSettings speaker{};

@@ -177,7 +177,11 @@ bool VocodeOwn(HtsVoice& voice, const HtsSettings& settings, double samplesPerFr
 
 // The voice's speed factor lengthens or shortens each state by how much its
 // length may vary, so pauses and long vowels change most, as in a speaker's
-// own change of pace. The outer silences vary most of all, and they are cut
+// own change of pace. A voice without a global-variance model (the female
+// voice's styles) cannot take that: its parameters are smoothed flat over
+// shortened states (at speed 300 the happy and angry styles came out some
+// 8 dB quieter, at 50 some 4 dB louder), so its states keep their length at
+// the normal speed and the frame period alone sets the pace. The outer silences vary most of all, and they are cut
 // afterwards; so the length of what is left is brought to exactly 100/speed
 // of its length at the normal speed through the frame period (a fractional
 // number of samples for the engine's vocoder; whole ones at the voice's
@@ -186,13 +190,14 @@ int Synthesize(HtsVoice& voice, const FullContextLabels& labels, int speed, cons
                SpeechBuffers& buffers) {
   HTS_Engine* engine = &voice.engine;
   constexpr std::size_t kOuterFrames = kLeadingSilenceFrames + kTrailingSilenceFrames;
+  const int statesSpeed = voice.keepsItsVariance ? speed : kNormalSpeed;
   std::size_t normalFrames = 0;
-  if (speed != kNormalSpeed) {
+  if (statesSpeed != kNormalSpeed) {
     if (!GenerateStates(engine, labels, kNormalSpeed)) return kOtherError;
     normalFrames = InnerFrames(engine->sss) + kOuterFrames;
     HTS_Engine_refresh(engine);
   }
-  if (!GenerateStates(engine, labels, speed)) return kOtherError;
+  if (!GenerateStates(engine, labels, statesSpeed)) return kOtherError;
   SetSilenceLength(engine->sss, 0, kLeadingSilenceFrames);
   SetSilenceLength(engine->sss, labels.lines.size() - 1, kTrailingSilenceFrames);
 
@@ -200,6 +205,7 @@ int Synthesize(HtsVoice& voice, const FullContextLabels& labels, int speed, cons
   const std::size_t rate = atVoiceRate ? voice.sampleRate : kVocoderRate;
   double samplesPerFrame = static_cast<double>(voice.framePeriod * rate) / static_cast<double>(voice.sampleRate);
   if (speed != kNormalSpeed) {
+    if (statesSpeed == kNormalSpeed) normalFrames = engine->sss.total_frame;
     samplesPerFrame *= static_cast<double>(normalFrames * kNormalSpeed) /
                        static_cast<double>(engine->sss.total_frame * static_cast<std::size_t>(speed));
   }

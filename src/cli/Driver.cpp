@@ -108,14 +108,16 @@ int RunProgram(const std::vector<platform::ProgramArgument>& arguments) {
   // the phrases pass in silence.
   render::EngineBinding binding;
   render::LoadDefaultEngine(binding, voicePaths.defaultEnginePath);
-  const render::SoundOutput output{settings.FileOutput ? &outputFile : nullptr, &silence};
+  render::PlaybackReport playback;
+  const render::SoundOutput output{settings.FileOutput ? &outputFile : nullptr, &silence, &playback};
   render::RunStatements(*statements, settings, binding, voicePaths, output);
   render::ReleaseEngine(binding);
   if (settings.FileOutput) {
     audio::PatchWaveHeader(outputFile);
     audio::CloseOutputFile(outputFile);
   }
-  return 0;
+  // A run that could not be heard failed, though it went to its end.
+  return playback.failed ? 1 : 0;
 }
 
 }  // namespace cli

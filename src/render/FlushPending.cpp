@@ -63,7 +63,11 @@ std::int32_t SpeakPending(std::string& pendingText, std::int32_t speed, std::int
     if (output.file != nullptr) {
       audio::WriteWave(*output.file, wave, size);
     } else {
-      audio::PlayWave(wave, size);
+      const platform::PlaybackOutcome played = audio::PlayWave(wave, size);
+      if (!played.played && output.playback != nullptr && !output.playback->failed) {
+        output.playback->failed = true;
+        platform::WriteErrorLine(std::string(kPlaybackFailedOpen) + played.reason + kPlaybackFailedClose);
+      }
     }
     ReleaseWave(binding, wave);
   }

@@ -18,10 +18,20 @@ const std::string kWaveRefused =
     "拡張子が「WAV」のファイルは入力ファイルとして使用することがきません。\n";
 const std::string kNoBuffer = "音声記号格納バッファの確保に失敗しました。\n";
 
+// A home whose sound device takes every sound and drops it, so that runs that
+// speak find a device on any machine.
+const std::filesystem::path& SilentHome() {
+  static const testsupport::TempDir home;
+  static const bool written =
+      (testsupport::WriteFileBytes(home.path / ".asoundrc", "pcm.!default { type null }\n"), true);
+  (void)written;
+  return home.path;
+}
+
 testsupport::ProcessResult RunYomiage(const std::vector<std::string>& arguments,
                                const std::filesystem::path& workingDirectory = {}) {
   testsupport::RunOptions options;
-  options.environment = {{"LC_ALL", "C"}};
+  options.environment = {{"LC_ALL", "C"}, {"HOME", SilentHome().string()}};
   options.workingDirectory = workingDirectory;
   return RunCommand((testsupport::BuildDirectory() / "yomiage").string(), arguments, options);
 }

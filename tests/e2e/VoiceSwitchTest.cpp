@@ -1,6 +1,7 @@
 // Voice switches written in scripts, against copies of the test engine in
 // voice folders beside the program.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "EndToEnd.h"
 
@@ -54,6 +55,24 @@ TEST(VoiceSwitch, HiddenControlMessagesHideTheSwitchButNotFailures) {
             e2e::Lines({"AquesTalk.dllの呼び出しに失敗しました。",
                         "AquesTalk.dllの呼び出しに失敗しました。", "【話者変更】AquesTalk.dll",
                         "【音声記号】あ+", "【音声記号】い"}));
+}
+
+// A library path that names a FIFO (which the loader would wait on forever)
+// or a folder is a library that cannot be loaded: the run goes on with the
+// voice the fallback gives, and ends.
+TEST(VoiceSwitch, APathThatIsNoRegularFileIsNoLibrary) {
+  e2e::EngineRun run;
+  const std::filesystem::path root = std::filesystem::canonical(run.install.root.path);
+  ASSERT_EQ(mkfifo((root / "fifo").c_str(), 0600), 0);
+  std::filesystem::create_directories(root / "dll" / "piped");
+  ASSERT_EQ(mkfifo((root / "dll" / "piped" / "AquesTalk.dll").c_str(), 0600), 0);
+  std::filesystem::create_directories(root / "dll" / "hollow" / "AquesTalk.dll");
+  const std::string script = "あ。<-D:" + (root / "fifo").string() + ">い。<-D:" + root.string() +
+                             ">う。<-d:piped>え。<-d:hollow>お";
+  const auto result = run.RunScript(script, {"-o", "-m:0"});
+  EXPECT_EQ(result.exitCode, 0);
+  const std::string defaultVoice = (root / "dll" / "default" / "AquesTalk.dll").string();
+  EXPECT_EQ(AnsweringLibraries(run.Record()), std::vector<std::string>(5, defaultVoice));
 }
 
 }  // namespace

@@ -77,5 +77,25 @@ TEST(EngineLevel, EverySpeedKeepsTheCeiling) {
   }
 }
 
+TEST(EngineLevel, EverySpeedKeepsTheLevel) {
+  // The same sentences at the slowest and the fastest speed are as loud as
+  // at the normal one: no voice is smoothed flat when its states shorten.
+  const auto levelAt = [](const EngineLibrary& engine, int speed) {
+    std::vector<std::int16_t> speech;
+    for (const char* sentence : kScript) {
+      const std::vector<std::int16_t> samples = Samples(engine.Synthesize(sentence, speed));
+      speech.insert(speech.end(), samples.begin(), samples.end());
+    }
+    return Decibels(SpeechLevel(speech));
+  };
+  for (const char* voice : {"default", "f1", "f2", "f1-angry", "f1-sad", "espeak"}) {
+    const EngineLibrary engine(BundledEngine(voice));
+    const double normal = levelAt(engine, 100);
+    for (int speed : {50, 300}) {
+      EXPECT_NEAR(levelAt(engine, speed), normal, kLevelTolerance) << voice << " at " << speed;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace enginetest

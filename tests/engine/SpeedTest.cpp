@@ -2,6 +2,7 @@
 // its length at speed 100.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "EngineLibrary.h"
@@ -9,8 +10,9 @@
 namespace enginetest {
 namespace {
 
-// The HTS voice follows the speed within 3 %; espeak-ng's voice, whose own
-// rate is time-scaled to length, within 10 %.
+// The HTS voices follow the speed within 3 % (the male one through its own
+// change of pace, the female one through the frame period alone); espeak-ng's
+// voice, whose own rate is time-scaled to length, within 10 %.
 struct VoiceTolerance {
   const char* voice;
   double tolerance;
@@ -21,9 +23,12 @@ void PrintTo(const VoiceTolerance& row, std::ostream* out) { *out << row.voice; 
 class EngineSpeed : public testing::TestWithParam<VoiceTolerance> {};
 
 INSTANTIATE_TEST_SUITE_P(Backends, EngineSpeed,
-                         testing::Values(VoiceTolerance{"default", 0.03}, VoiceTolerance{"espeak", 0.10}),
+                         testing::Values(VoiceTolerance{"default", 0.03}, VoiceTolerance{"f1", 0.03},
+                                         VoiceTolerance{"f1-angry", 0.03}, VoiceTolerance{"espeak", 0.10}),
                          [](const testing::TestParamInfo<VoiceTolerance>& info) {
-                           return std::string(info.param.voice);
+                           std::string name = info.param.voice;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
                          });
 
 TEST_P(EngineSpeed, LengthFollowsTheSpeed) {

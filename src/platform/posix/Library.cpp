@@ -1,5 +1,6 @@
 #include <dlfcn.h>
 #include <limits.h>
+#include <sys/stat.h>
 
 #include "../Platform.h"
 #include "Encoding.h"
@@ -12,6 +13,15 @@ LibraryHandle OpenLibrary(const std::string& path) {
   // name cannot name a library anyway.
   if (native.empty() || native.size() >= PATH_MAX || native.find('\0') != std::string::npos) {
     return nullptr;
+  }
+  // The loader opens a path and reads it: a FIFO, a terminal or standard
+  // input would hold the run forever, and a folder is no library either.
+  // Only a regular file (after links) is a library; a path that names
+  // nothing is left to the loader to refuse, and a bare name is found by its
+  // own search.
+  if (native.find('/') != std::string::npos) {
+    struct stat status {};
+    if (stat(native.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return nullptr;
   }
   return dlopen(native.c_str(), RTLD_NOW | RTLD_LOCAL);
 }

@@ -7,7 +7,17 @@
 namespace platform {
 
 LibraryHandle OpenLibrary(const std::string& path) {
-  // A bare name is found by the system's own library search.
+  // A bare name is found by the system's own library search. A path is a
+  // library only when it names a file: a folder, a device or a pipe
+  // ("\\.\pipe\...") is none, and the loader could wait on a pipe forever.
+  if (path.find_first_of("\\/") != std::string::npos) {
+    if (path.rfind("\\\\.\\", 0) == 0 || path.rfind("//./", 0) == 0) return nullptr;
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0) {
+      return nullptr;
+    }
+  }
   return reinterpret_cast<LibraryHandle>(LoadLibraryA(path.c_str()));
 }
 
