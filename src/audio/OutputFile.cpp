@@ -47,6 +47,34 @@ std::optional<std::int32_t> AppendRate(platform::OutputFileHandle handle, std::i
   return rate;
 }
 
+// Where the name in a path begins: after its last separator. On Windows
+// both separators count, and a Shift-JIS trail byte that looks like "\\" is
+// none.
+std::size_t NameStart(const std::string& path) {
+  std::size_t start = 0;
+  for (std::size_t at = 0; at < path.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(path[at]);
+#ifdef _WIN32
+    if ((byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC)) {
+      ++at;
+      continue;
+    }
+    if (byte == '\\') start = at + 1;
+#endif
+    if (byte == '/') start = at + 1;
+  }
+  return start;
+}
+
+// The derived name is cut at the last "." of the whole input argument, so it
+// may lie outside the script's folder (v1.2/a gives v1.wav) or be hidden
+// (./story gives .wav): a user looking beside the script would not find it.
+bool DerivedNameIsUnexpected(const std::string& inputArgument, const std::string& derived) {
+  const std::size_t dot = inputArgument.rfind('.');
+  if (dot != std::string::npos && dot < NameStart(inputArgument)) return true;
+  return derived[NameStart(derived)] == '.';
+}
+
 enum class OpenOutcome { Opened, CannotOpen, OtherFormat };
 
 OpenOutcome TryOpen(const std::string& path, const std::string& inputArgument, bool appendOutput,
@@ -115,6 +143,9 @@ bool OpenOutputFile(std::string& outputPath, const std::string& inputArgument, b
       const char* why = named == OpenOutcome::OtherFormat ? kNamedFileOtherFormat : kNamedFileUnusable;
       platform::WriteErrorLine(std::string(kErrorLinePrefix) + platform::PathAsUtf8(namedPath) + why +
                                platform::PathAsUtf8(outputPath));
+    } else if (DerivedNameIsUnexpected(inputArgument, outputPath)) {
+      platform::WriteErrorLine(std::string(kErrorLinePrefix) + kDerivedNameNote +
+                               platform::PathAsUtf8(outputPath) + kDerivedNameWhy);
     }
     return true;
   }
