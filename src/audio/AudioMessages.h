@@ -15,5 +15,9 @@ inline constexpr const char* kNamedFileUnusable = " cannot be written to; the so
 inline constexpr const char* kNamedFileOtherFormat =
     " is not a WAV file of this program's own format (8000 Hz mono 16-bit, whole samples, "
     "nothing after them) and is left as it was; the sound goes to ";
+// The note when the derived name lies outside the script's folder or is
+// hidden: prefix, note, file written, why.
+inline constexpr const char* kDerivedNameNote = "the sound goes to ";
+inline constexpr const char* kDerivedNameWhy = " (the input's name up to its last \".\", then .wav)";
 
 }  // namespace audio

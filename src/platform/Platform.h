@@ -144,10 +144,17 @@ std::vector<std::string> FolderNames(const std::string& folder);
 
 // ---- Sound -------------------------------------------------------------------
 
+// What became of one playback: heard, or not, with the audio layer's own
+// words for why (UTF-8).
+struct PlaybackOutcome {
+  bool played = true;
+  std::string reason;
+};
+
 // Plays a complete in-memory WAV image of integer PCM in the format its
 // header gives, and returns when it has been heard. A missing, busy or
-// failing sound device means nothing is heard, and nothing is printed.
-void PlayWaveImage(const std::uint8_t* image, std::size_t size);
+// failing sound device means nothing is heard; nothing is printed here.
+PlaybackOutcome PlayWaveImage(const std::uint8_t* image, std::size_t size);
 
 // Holds the thread for the given number of milliseconds.
 void HoldThread(std::uint32_t milliseconds);

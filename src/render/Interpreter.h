@@ -12,11 +12,21 @@
 
 namespace render {
 
+// What the run learned of the sound device: a playback that failed is told
+// once, and the run ends with a failure's exit code.
+struct PlaybackReport {
+  bool failed = false;
+};
+
 // Where the sound goes: into the output file when there is one, else to the
 // sound device. The pauses of a file are written from the silence block.
 struct SoundOutput {
   audio::OutputFile* file = nullptr;
   const audio::SilenceBlock* silence = nullptr;
+  PlaybackReport* playback = nullptr;
+  // The run's sample rate. At the program's own 8000 Hz the images go out as
+  // the engine made them; at any other, each is brought to it.
+  std::int32_t sampleRate = audio::kProgramSampleRate;
 };
 
 // The paths a voice switch is resolved against.

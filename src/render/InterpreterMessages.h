@@ -12,6 +12,10 @@ inline constexpr const char* kControlMessagesOn = "制御文メッセージを�
 inline constexpr const char* kAllMessagesOn = "コメントメッセージと制御文メッセージを出力します。";
 inline constexpr const char* kPhoneticTextLabel = "【音声記号】";
 inline constexpr const char* kEngineErrorLabel = "【DllError】";
+// On the error stream, once a run (UTF-8), around the audio layer's reason.
+inline constexpr const char* kPlaybackFailedOpen = "yomiage: nothing can be heard: ";
+inline constexpr const char* kPlaybackFailedClose =
+    " (the script is read on in silence; -o writes a WAV file instead)";
 inline constexpr const char* kConverterHint =
     "漢字・英字・数字は読み上げられません。先にyomiage-kanaで音声記号に変換してください"
     "（例: yomiage-kana story.txt | yomiage -o -f:story.wav -）。";

@@ -18,10 +18,20 @@ const std::string kWaveRefused =
     "拡張子が「WAV」のファイルは入力ファイルとして使用することがきません。\n";
 const std::string kNoBuffer = "音声記号格納バッファの確保に失敗しました。\n";
 
+// A home whose sound device takes every sound and drops it, so that runs that
+// speak find a device on any machine.
+const std::filesystem::path& SilentHome() {
+  static const testsupport::TempDir home;
+  static const bool written =
+      (testsupport::WriteFileBytes(home.path / ".asoundrc", "pcm.!default { type null }\n"), true);
+  (void)written;
+  return home.path;
+}
+
 testsupport::ProcessResult RunYomiage(const std::vector<std::string>& arguments,
                                const std::filesystem::path& workingDirectory = {}) {
   testsupport::RunOptions options;
-  options.environment = {{"LC_ALL", "C"}};
+  options.environment = {{"LC_ALL", "C"}, {"HOME", SilentHome().string()}};
   options.workingDirectory = workingDirectory;
   return RunCommand((testsupport::BuildDirectory() / "yomiage").string(), arguments, options);
 }
@@ -65,6 +75,7 @@ TEST(Driver, HelpAndVersion) {
                                              "【その他のスイッチ】\n"
                                              " -\t入力に「-」で標準入力から読み込み。\n"
                                              " -f:-\tWAVを標準出力へ書き出し（メッセージは標準エラー出力へ）。\n"
+                                             " -r\t「-r:数値」で出力のサンプリング周波数の設定(8000、16000、22050、24000、44100、48000。既定は8000)。\n"
                                              " --voices\t声のフォルダとその中身を一覧表示。\n"
                                              " --help\tこの説明を表示。\n"
                                              " --version\t版数を表示。\n");

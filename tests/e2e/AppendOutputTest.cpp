@@ -53,7 +53,7 @@ TEST(AppendOutput, WhenTheDerivedNameIsOfAnotherFormatTooTheRunEnds) {
   const std::filesystem::path music = run.install.root.path / "music.wav";
   const std::filesystem::path derived = run.install.root.path / "script.wav";
   const std::string originalMusic = WriteToneWithSox(music, "16000", "2");
-  const std::string originalDerived = WriteToneWithSox(derived, "44100", "1");
+  const std::string originalDerived = WriteToneWithSox(derived, "11025", "1");
 
   const auto result = run.RunScript("あ。", {"-a", "-f:music.wav"});
   EXPECT_EQ(result.exitCode, 1);
@@ -123,6 +123,43 @@ TEST(AppendOutput, ANamedFileThatCannotBeWrittenIsNamedWithTheFileWritten) {
   EXPECT_EQ(run.WaveFile(), e2e::ExpectedWaveFile({Speak{"あ。"}, Pause{400}}));
   EXPECT_EQ(run.RunScript("あ。", {"-o", "-f:take.wav"}).errors, "");
   EXPECT_EQ(run.RunScript("あ。", {"-o"}).errors, "");
+}
+
+// The derived name is the input's up to its last "." wherever that is;
+// when the file lands outside the script's folder or is hidden, the error
+// stream names it.
+TEST(AppendOutput, ADerivedNameOutsideTheScriptsFolderOrHiddenIsNamed) {
+  struct Row {
+    std::string input;
+    std::string written;
+    std::string errors;
+  };
+  const std::string why = " (the input's name up to its last \".\", then .wav)\n";
+  const Row rows[] = {
+      {"story.txt", "story.wav", ""},
+      {"sub/story.txt", "sub/story.wav", ""},
+      {"sub/story", "sub/story.wav", ""},
+      {"v1.2/a", "v1.wav", "yomiage: the sound goes to v1.wav" + why},
+      {"./story", ".wav", "yomiage: the sound goes to .wav" + why},
+      {"sub/.hidden", "sub/.wav", "yomiage: the sound goes to sub/.wav" + why},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.input);
+    e2e::EngineRun run;
+    const std::filesystem::path root = run.install.root.path;
+    std::filesystem::create_directories((root / row.input).parent_path());
+    testsupport::WriteFileBytes(root / row.input, "あ。");
+    const auto result = run.install.Run({"-o", row.input});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.errors, row.errors);
+    EXPECT_TRUE(std::filesystem::is_regular_file(root / row.written));
+  }
+  // A named file that cannot be used says where the sound went once.
+  e2e::EngineRun run;
+  std::filesystem::create_directories(run.install.root.path / "v1.2");
+  testsupport::WriteFileBytes(run.install.root.path / "v1.2" / "a", "あ。");
+  EXPECT_EQ(run.install.Run({"-o", "-f:missing/take.wav", "v1.2/a"}).errors,
+            "yomiage: missing/take.wav cannot be written to; the sound goes to v1.wav\n");
 }
 
 }  // namespace

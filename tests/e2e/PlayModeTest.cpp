@@ -2,6 +2,8 @@
 // file, so no sound card is needed and the test hears what a user would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "EndToEnd.h"
 
 namespace {
@@ -34,20 +36,41 @@ TEST(PlayMode, PhrasesReachTheDeviceFromTheirFirstSoundOn) {
   EXPECT_EQ(testengine::ReleaseFaults(run.Record()), std::vector<std::string>{});
 }
 
-// Without any sound device the phrases pass unheard and nothing is printed
-// about it.
-TEST(PlayMode, NoDeviceIsNoFailure) {
-  e2e::EngineRun run;
-  const auto home = run.install.root.path / "home";
-  std::filesystem::create_directories(home);
-  testsupport::WriteFileBytes(home / ".asoundrc", "pcm.!default { type hw card 57 }\n");
-  testsupport::RunOptions options;
-  options.environment = {{"HOME", home.string()}, {"TESTENGINE_LOG", run.logFile.string()}};
-  const auto result = run.install.Run({"あ"}, options);
-  EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.output, e2e::Lines({"【音声記号】あ"}));
-  EXPECT_EQ(result.errors, "");
-  EXPECT_EQ(run.Record().calls.size(), 1u);
+// Without a sound device the script is read on in silence; the failure is
+// told once on the error stream, with ALSA's reason, and the exit code says
+// the run failed. A file run never touches the device.
+TEST(PlayMode, NoDeviceIsToldOnceAndFailsTheRun) {
+  struct Row {
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::vector<std::string> console;
+    bool told;
+  };
+  const std::vector<Row> rows = {
+      {{"あ、い。う"}, 1, {"【音声記号】あ、", "【音声記号】い。", "【音声記号】う"}, true},
+      {{"-o", "-f:out.wav", "あ、い。う"}, 0, {"【音声記号】あ、", "【音声記号】い。", "【音声記号】う"}, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(::testing::PrintToString(row.arguments));
+    e2e::EngineRun run;
+    const auto home = run.install.root.path / "home";
+    std::filesystem::create_directories(home);
+    testsupport::WriteFileBytes(home / ".asoundrc", "pcm.!default { type hw card 57 }\n");
+    testsupport::RunOptions options;
+    options.environment = {{"HOME", home.string()}, {"TESTENGINE_LOG", run.logFile.string()}};
+    const auto result = run.install.Run(row.arguments, options);
+    EXPECT_EQ(result.exitCode, row.exitCode);
+    EXPECT_EQ(result.output, e2e::Lines(row.console));
+    // Every phrase is still asked of the engine.
+    EXPECT_EQ(run.Record().calls.size(), 3u);
+    if (!row.told) {
+      EXPECT_EQ(result.errors, "");
+      continue;
+    }
+    const std::string start = "yomiage: nothing can be heard: cannot open the sound device \"default\": ";
+    EXPECT_EQ(result.errors.substr(0, start.size()), start);
+    EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
+  }
 }
 
 }  // namespace

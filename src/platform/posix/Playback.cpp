@@ -78,40 +78,51 @@ WaveLayout ReadLayout(const std::uint8_t* image, std::size_t size) {
 // program's console belongs to the program alone.
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
-void WriteFrames(snd_pcm_t* pcm, const WaveLayout& layout) {
+PlaybackOutcome Failed(const char* step, int code) {
+  return {false, std::string(step) + ": " + snd_strerror(code)};
+}
+
+PlaybackOutcome WriteFrames(snd_pcm_t* pcm, const WaveLayout& layout) {
   const std::uint8_t* next = layout.samples;
   snd_pcm_uframes_t framesLeft = layout.sampleBytes / layout.frameBytes;
   while (framesLeft > 0) {
     snd_pcm_sframes_t written = snd_pcm_writei(pcm, next, framesLeft);
     if (written < 0) {
       // An underrun or a suspend can be got over; anything else ends the phrase.
-      if (snd_pcm_recover(pcm, static_cast<int>(written), 1) < 0) return;
+      const int recovered = snd_pcm_recover(pcm, static_cast<int>(written), 1);
+      if (recovered < 0) return Failed("the sound device failed", recovered);
       continue;
     }
     next += static_cast<std::size_t>(written) * layout.frameBytes;
     framesLeft -= static_cast<snd_pcm_uframes_t>(written);
   }
   snd_pcm_drain(pcm);
+  return {};
 }
 
 }  // namespace
 
-void PlayWaveImage(const std::uint8_t* image, std::size_t size) {
+PlaybackOutcome PlayWaveImage(const std::uint8_t* image, std::size_t size) {
   static const bool quiet = (snd_lib_error_set_handler(IgnoreAlsaError), true);
   (void)quiet;
   const WaveLayout layout = ReadLayout(image, size);
-  if (layout.format == SND_PCM_FORMAT_UNKNOWN || layout.channels == 0 || layout.rate == 0) return;
+  // An image without integer PCM is nothing to hear, and no fault of the device.
+  if (layout.format == SND_PCM_FORMAT_UNKNOWN || layout.channels == 0 || layout.rate == 0) return {};
   snd_pcm_t* pcm = nullptr;
   // Opened without blocking, so that a device another program holds fails at
   // once instead of holding the run until it is free; writes then block.
-  if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return;
+  const int opened = snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
+  if (opened < 0) return Failed("cannot open the sound device \"default\"", opened);
   constexpr unsigned kLatencyMicroseconds = 200000;
-  if (snd_pcm_nonblock(pcm, 0) == 0 &&
-      snd_pcm_set_params(pcm, layout.format, SND_PCM_ACCESS_RW_INTERLEAVED, layout.channels,
-                         layout.rate, 1, kLatencyMicroseconds) == 0) {
-    WriteFrames(pcm, layout);
+  PlaybackOutcome outcome;
+  int set = snd_pcm_nonblock(pcm, 0);
+  if (set == 0) {
+    set = snd_pcm_set_params(pcm, layout.format, SND_PCM_ACCESS_RW_INTERLEAVED, layout.channels,
+                             layout.rate, 1, kLatencyMicroseconds);
   }
+  outcome = set == 0 ? WriteFrames(pcm, layout) : Failed("the sound device refused the format", set);
   snd_pcm_close(pcm);
+  return outcome;
 }
 
 }  // namespace platform
