@@ -3,7 +3,7 @@
 # from each frame's mel-cepstrum brought to the 0-8 kHz band, as the engine
 # does by default, against libhtsengine's vocoder at the voice's own rate
 # (48 kHz, YOMIAGE_HTS_VOICE_RATE=1); both resampled to 8 kHz. A fixed set
-# of sentences in each of the five HTS voice folders, rendered by
+# of sentences in each HTS voice folder, rendered by
 # `yomiage -o` both ways and compared frame by frame
 # (build/bench/compare_renders): the length difference in frames of 5 ms,
 # the median pitch difference on frames both call voiced, in half-tones,
@@ -25,7 +25,7 @@ compare="$build/bench/compare_renders"
 for file in "$yomiage" "$compare"; do
   [ -x "$file" ] || { echo "no $file: build first" >&2; exit 1; }
 done
-voices=(default m1 m2 f1 f2)
+voices=(default m1 m2 f1 f2 f1-angry f1-sad)
 for voice in "${voices[@]}"; do
   [ -f "$build/dll/$voice/AquesTalk.dll" ] || { echo "no voice $voice in $build/dll" >&2; exit 1; }
 done

@@ -6,6 +6,7 @@
 
 #include "DescribeVoice.h"
 #include "EngineCodes.h"
+#include "OutputRate.h"
 #include "SpeakKana.h"
 #include "SpeechBuffers.h"
 #include "Voices.h"
@@ -38,7 +39,7 @@ AQUESTALK_EXPORT unsigned char* AQUESTALK_CALL AquesTalk_Synthe(const char* koe,
       *size = code;
       return nullptr;
     }
-    unsigned char* image = engine::MakeWaveImage(buffers.wave, size);
+    unsigned char* image = engine::MakeWaveImage(buffers.wave, engine::OutputSampleRate(), size);
     if (image == nullptr) *size = engine::kOutOfMemory;
     return image;
   } catch (const std::bad_alloc&) {
@@ -63,6 +64,13 @@ AQUESTALK_EXPORT const char* AQUESTALK_CALL YomiageEngine_VoiceDescription() {
   } catch (...) {
     return nullptr;
   }
+}
+
+// Not one of the two entry points: yomiage asks this copy for images at
+// `rate` Hz (-r). Answers the rate the images will have, or 0 for a rate it
+// does not give. A caller that never asks gets 8000 Hz.
+AQUESTALK_EXPORT int AQUESTALK_CALL YomiageEngine_SetSampleRate(int rate) {
+  return engine::SetOutputSampleRate(rate) ? rate : 0;
 }
 
 }  // extern "C"

@@ -2,6 +2,7 @@
 
 #include "EngineCodes.h"
 #include "KanaReader.h"
+#include "OutputRate.h"
 #include "Resample.h"
 #include "Speed.h"
 #include "SpeechLevel.h"
@@ -54,8 +55,8 @@ int SpeakKana(const char* text, int speed, const VoiceProfile& voice, SpeechBuff
   // the start of the speech; the peaks are held at the images' own rate,
   // which the resampling's filter no longer changes.
   SetSpeechLevel(buffers.speech, buffers.speechRate, spoken.gainDecibels);
-  if (!Resample(buffers.speech, buffers.speechRate, kWaveSampleRate, buffers.resampled)) return kOtherError;
-  LimitPeaks(buffers.resampled, kWaveSampleRate, buffers.wave);
+  if (!Resample(buffers.speech, buffers.speechRate, OutputSampleRate(), buffers.resampled)) return kOtherError;
+  LimitPeaks(buffers.resampled, OutputSampleRate(), buffers.wave);
   return buffers.wave.empty() ? kNothingToSpeak : 0;
 }
 

@@ -15,7 +15,7 @@ struct SpeechBuffers {
   int speechRate = 0;
   std::vector<std::int16_t> espeak;  // espeak-ng's samples as it makes them
   std::vector<std::int16_t> normal;  // espeak-ng: the same text at the normal speed, for its length
-  std::vector<float> resampled;      // the speech at kWaveSampleRate
+  std::vector<float> resampled;      // the speech at OutputSampleRate()
   std::vector<std::int16_t> wave;    // the result
 };
 

@@ -19,7 +19,7 @@ unsigned char* PutLittleEndian(unsigned char* at, std::uint32_t value, int bytes
 
 }  // namespace
 
-unsigned char* MakeWaveImage(const std::vector<std::int16_t>& samples, int* size) {
+unsigned char* MakeWaveImage(const std::vector<std::int16_t>& samples, int sampleRate, int* size) {
   constexpr std::uint32_t kChannels = 1;
   constexpr std::uint32_t kBitsPerSample = 16;
   constexpr std::uint32_t kBlockAlign = kChannels * kBitsPerSample / 8;
@@ -36,8 +36,8 @@ unsigned char* MakeWaveImage(const std::vector<std::int16_t>& samples, int* size
   at = PutLittleEndian(at, 16, 4);  // format chunk size
   at = PutLittleEndian(at, 1, 2);   // PCM
   at = PutLittleEndian(at, kChannels, 2);
-  at = PutLittleEndian(at, kWaveSampleRate, 4);
-  at = PutLittleEndian(at, kWaveSampleRate * kBlockAlign, 4);  // bytes per second
+  at = PutLittleEndian(at, static_cast<std::uint32_t>(sampleRate), 4);
+  at = PutLittleEndian(at, static_cast<std::uint32_t>(sampleRate) * kBlockAlign, 4);  // bytes per second
   at = PutLittleEndian(at, kBlockAlign, 2);
   at = PutLittleEndian(at, kBitsPerSample, 2);
   at = PutBytes(at, "data");

@@ -8,6 +8,7 @@
 #include "CepstrumWarp.h"
 #include "EngineCodes.h"
 #include "FullContextLabels.h"
+#include "OutputRate.h"
 #include "ShapePitch.h"
 #include "Speed.h"
 #include "Vocoder.h"
@@ -201,7 +202,9 @@ int Synthesize(HtsVoice& voice, const FullContextLabels& labels, int speed, cons
   SetSilenceLength(engine->sss, 0, kLeadingSilenceFrames);
   SetSilenceLength(engine->sss, labels.lines.size() - 1, kTrailingSilenceFrames);
 
-  const bool atVoiceRate = VoiceRateWanted();
+  // Above what the engine's own vocoder draws, libhtsengine renders at the
+  // voice's rate.
+  const bool atVoiceRate = VoiceRateWanted() || OutputSampleRate() > static_cast<int>(kVocoderRate);
   const std::size_t rate = atVoiceRate ? voice.sampleRate : kVocoderRate;
   double samplesPerFrame = static_cast<double>(voice.framePeriod * rate) / static_cast<double>(voice.sampleRate);
   if (speed != kNormalSpeed) {

@@ -20,7 +20,7 @@ void AppendBytes(OutputFile& file, const void* bytes, std::size_t count) {
 
 void AppendHeaderIfEmpty(OutputFile& file) {
   if (OutputSize(file) != 0) return;
-  auto header = CanonicalWaveHeader();
+  auto header = CanonicalWaveHeader(file.sampleRate);
   WriteLe32(header.data() + kRiffSizeOffset, kWaveHeaderBytes - 8);
   if (file.streamed) {
     WriteLe32(header.data() + kRiffSizeOffset, kStreamedSize);

@@ -1,5 +1,7 @@
 #include "OutputFile.h"
 
+#include <optional>
+
 #include "AppendToFile.h"
 #include "AudioMessages.h"
 #include "WaveFormat.h"
@@ -20,28 +22,29 @@ bool ChunkStartsAt(platform::OutputFileHandle handle, std::uint64_t offset, std:
   return ReadLe32(chunk + 4) <= fileSize - offset - sizeof chunk;
 }
 
-// Appending rewrites bytes 4 and 40 at the end of the run and adds 8000 Hz
-// mono 16-bit samples behind the last byte, so the file must hold a header
-// of the program's own layout and format, whole samples, and nothing after
-// them; any other file would be damaged (a sample cut in half turns all the
+// Appending rewrites bytes 4 and 40 at the end of the run and adds mono
+// 16-bit samples behind the last byte, so the file must hold a header of the
+// program's own layout and format, at one of the rates it writes, whole
+// samples, and nothing after them; any other file would be damaged (a sample cut in half turns all the
 // new sound into noise, a chunk after the data into clicks). Bytes past the
 // header's data size that are no chunk are samples of a run that was
 // stopped before it could count them. An empty file takes a header of its
-// own.
-bool CanAppendTo(platform::OutputFileHandle handle) {
+// own, at the run's rate. Gives the rate the samples go on at, or nothing
+// for a file that cannot take them.
+std::optional<std::int32_t> AppendRate(platform::OutputFileHandle handle, std::int32_t runRate) {
   const std::uint64_t size = platform::FileSize(handle);
-  if (size == 0) return true;
-  if (size < kWaveHeaderBytes || size > kMaxWaveFileBytes) return false;
-  if ((size - kWaveHeaderBytes) % 2 != 0) return false;
+  if (size == 0) return runRate;
+  if (size < kWaveHeaderBytes || size > kMaxWaveFileBytes) return std::nullopt;
+  if ((size - kWaveHeaderBytes) % 2 != 0) return std::nullopt;
   std::uint8_t header[kWaveHeaderBytes];
-  if (platform::ReadBytesAt(handle, 0, header, sizeof header) != sizeof header ||
-      !IsCanonicalWaveHeader(header)) {
-    return false;
-  }
+  if (platform::ReadBytesAt(handle, 0, header, sizeof header) != sizeof header) return std::nullopt;
+  const std::optional<std::int32_t> rate = CanonicalWaveRate(header);
+  if (!rate) return std::nullopt;
   const std::uint64_t dataBytes = ReadLe32(header + kDataSizeOffset);
-  if (dataBytes >= size - kWaveHeaderBytes) return true;
+  if (dataBytes >= size - kWaveHeaderBytes) return rate;
   // A chunk begins on an even offset: an odd data length has a pad byte.
-  return !ChunkStartsAt(handle, kWaveHeaderBytes + dataBytes + dataBytes % 2, size);
+  if (ChunkStartsAt(handle, kWaveHeaderBytes + dataBytes + dataBytes % 2, size)) return std::nullopt;
+  return rate;
 }
 
 // Where the name in a path begins: after its last separator. On Windows
@@ -75,12 +78,13 @@ bool DerivedNameIsUnexpected(const std::string& inputArgument, const std::string
 enum class OpenOutcome { Opened, CannotOpen, OtherFormat };
 
 OpenOutcome TryOpen(const std::string& path, const std::string& inputArgument, bool appendOutput,
-                    OutputFile& file) {
+                    OutputFile& file, std::int32_t sampleRate) {
   const auto disposition = appendOutput ? platform::OutputDisposition::OpenAlways
                                         : platform::OutputDisposition::CreateAlways;
   platform::OutputFileHandle handle = platform::OpenOutputFile(path, disposition, inputArgument);
   if (!handle.IsOpen()) return OpenOutcome::CannotOpen;
-  if (appendOutput && !CanAppendTo(handle)) {
+  const std::optional<std::int32_t> rate = appendOutput ? AppendRate(handle, sampleRate) : sampleRate;
+  if (!rate) {
     platform::CloseFile(handle);
     return OpenOutcome::OtherFormat;
   }
@@ -90,17 +94,19 @@ OpenOutcome TryOpen(const std::string& path, const std::string& inputArgument, b
   }
   file = OutputFile{};
   file.handle = handle;
+  file.sampleRate = *rate;
   AppendHeaderIfEmpty(file);
   return OpenOutcome::Opened;
 }
 
 // Standard output is written as it is: never emptied, never appended to.
-bool TryOpenStandardOutput(OutputFile& file) {
+bool TryOpenStandardOutput(OutputFile& file, std::int32_t sampleRate) {
   const platform::StandardOutputFile output = platform::OpenStandardOutputFile();
   if (!output.handle.IsOpen()) return false;
   file = OutputFile{};
   file.handle = output.handle;
   file.streamed = !output.seekable;
+  file.sampleRate = sampleRate;
   AppendHeaderIfEmpty(file);
   return true;
 }
@@ -119,20 +125,20 @@ std::string DerivedOutputPath(const std::string& inputArgument) {
 }
 
 bool OpenOutputFile(std::string& outputPath, const std::string& inputArgument, bool appendOutput,
-                    OutputFile& file, const std::string& inputShown) {
+                    OutputFile& file, const std::string& inputShown, std::int32_t sampleRate) {
   // A name given by the user that cannot be used falls back to the derived
   // name, and the user is told where the sound went: the console keeps the
   // program's own lines, so the note goes to the error stream.
-  if (outputPath == kStandardOutputPath && TryOpenStandardOutput(file)) return true;
+  if (outputPath == kStandardOutputPath && TryOpenStandardOutput(file, sampleRate)) return true;
   OpenOutcome named = OpenOutcome::Opened;
   const std::string namedPath = outputPath;
   if (!namedPath.empty()) {
     named = namedPath == kStandardOutputPath ? OpenOutcome::CannotOpen  // closed at start
-                                             : TryOpen(namedPath, inputArgument, appendOutput, file);
+                                             : TryOpen(namedPath, inputArgument, appendOutput, file, sampleRate);
     if (named == OpenOutcome::Opened) return true;
   }
   outputPath = DerivedOutputPath(inputArgument);
-  if (TryOpen(outputPath, inputArgument, appendOutput, file) == OpenOutcome::Opened) {
+  if (TryOpen(outputPath, inputArgument, appendOutput, file, sampleRate) == OpenOutcome::Opened) {
     if (!namedPath.empty()) {
       const char* why = named == OpenOutcome::OtherFormat ? kNamedFileOtherFormat : kNamedFileUnusable;
       platform::WriteErrorLine(std::string(kErrorLinePrefix) + platform::PathAsUtf8(namedPath) + why +

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "WaveFormat.h"
 #include "platform/Platform.h"
 
 namespace audio {
@@ -19,6 +20,9 @@ struct OutputFile {
   // streaming WAV writers do, and the bytes written are counted here.
   bool streamed = false;
   std::uint64_t streamedBytes = 0;
+  // The rate of the samples in the file: the run's, or when appending to a
+  // WAV file, that file's.
+  std::int32_t sampleRate = kProgramSampleRate;
 };
 
 // The output path that stands for standard output.
@@ -36,14 +40,17 @@ std::string DerivedOutputPath(const std::string& inputArgument);
 // the file and moves to its end; otherwise the file is emptied. A file that
 // is empty then gets a canonical header at once. A file that
 // is the input itself, or a non-empty file to append to that is not a WAV
-// file of the 44-byte layout and of 8000 Hz mono 16-bit PCM, counts as one
-// that cannot be opened, and is left as it was. When
+// file of the 44-byte layout and of mono 16-bit PCM at one of the output
+// rates, counts as one that cannot be opened, and is left as it was. The
+// file's samples are at `sampleRate`, or at the rate of the file appended
+// to. When
 // neither name opens, prints the line that names the derived path and
 // returns false: the run ends there. The paths are the bytes files are
 // opened by; `inputShown`, when given, is the input's CP932 text, from
 // which the printed name is made.
 bool OpenOutputFile(std::string& outputPath, const std::string& inputArgument, bool appendOutput,
-                    OutputFile& file, const std::string& inputShown = {});
+                    OutputFile& file, const std::string& inputShown = {},
+                    std::int32_t sampleRate = kProgramSampleRate);
 
 void CloseOutputFile(OutputFile& file);
 

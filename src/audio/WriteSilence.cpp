@@ -21,13 +21,12 @@ void AppendSilence(OutputFile& file, const SilenceBlock& silence, std::uint64_t 
 }  // namespace
 
 void WriteSilence(OutputFile& file, const SilenceBlock& silence, std::int32_t milliseconds) {
-  const auto count = static_cast<std::int32_t>(static_cast<std::uint32_t>(milliseconds) *
-                                               static_cast<std::uint32_t>(kBytesPerMillisecond));
-  if (count <= 0) return;
+  const std::uint64_t count = SilenceBytes(milliseconds, file.sampleRate);
+  if (count == 0) return;
   AppendHeaderIfEmpty(file);
   const std::uint64_t fileSize = OutputSize(file);
-  if (!FitsInFile(fileSize, static_cast<std::uint64_t>(count))) return;
-  AppendSilence(file, silence, static_cast<std::uint64_t>(count));
+  if (!FitsInFile(fileSize, count)) return;
+  AppendSilence(file, silence, count);
   UpdateSizeFields(file);  // a run stopped now keeps this pause
 }
 

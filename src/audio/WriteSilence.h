@@ -8,8 +8,9 @@
 
 namespace audio {
 
-// Appends 16 zero bytes a millisecond, in writes of at most one block; a
-// length that is 0 or negative once multiplied (in 32 bits) writes nothing.
+// Appends the file's rate in zero bytes a millisecond (16 at the program's
+// own 8000 Hz), in writes of at most one block; a length that is 0 or
+// negative (once multiplied in 32 bits, at 8000 Hz) writes nothing.
 // A pause
 // that would carry the file past its size limit is refused as a whole; every
 // short write prints the write-failure line. A pause written brings the

@@ -21,7 +21,7 @@ void WriteWave(OutputFile& file, const std::uint8_t* wave, std::size_t size) {
     // file's: the file ends as it would had the image written it first.
     if (!FitsInFile(fileSize, size - kWaveHeaderBytes)) return;
     file.headerFromFirstImage = false;
-    if (!IsCanonicalWaveHeader(wave)) platform::WriteBytesAt(file.handle, 0, wave, kWaveHeaderBytes);
+    if (CanonicalWaveRate(wave) != file.sampleRate) platform::WriteBytesAt(file.handle, 0, wave, kWaveHeaderBytes);
     AppendBytes(file, wave + kWaveHeaderBytes, size - kWaveHeaderBytes);
   } else {
     const std::size_t start = SkipLeadingSilence(wave, size);

@@ -81,6 +81,10 @@ int RunProgram(const std::vector<platform::ProgramArgument>& arguments) {
   if (settings.FileOutput && commandLine.outputPath == audio::kStandardOutputPath) {
     platform::MoveConsoleToStandardError();
   }
+  if (commandLine.badSampleRate) {
+    platform::WriteConsoleLine(kBadSampleRateOpen + *commandLine.badSampleRate + kBadSampleRateClose);
+    return 1;
+  }
   if (!commandLine.inputArgument) {
     platform::WriteConsoleLine(kNothingToRead);
     return 1;
@@ -101,15 +105,19 @@ int RunProgram(const std::vector<platform::ProgramArgument>& arguments) {
   std::string outputPath;
   if (commandLine.outputPathIndex) outputPath = arguments[*commandLine.outputPathIndex].path.substr(3);
   if (settings.FileOutput &&
-      !audio::OpenOutputFile(outputPath, inputPath, settings.AppendOutput, outputFile, inputArgument)) {
+      !audio::OpenOutputFile(outputPath, inputPath, settings.AppendOutput, outputFile, inputArgument,
+                             commandLine.sampleRate)) {
     return 1;
   }
+  // A file appended to keeps its own rate, whatever -r asks.
+  const std::int32_t sampleRate = settings.FileOutput ? outputFile.sampleRate : commandLine.sampleRate;
   // From here on nothing ends the run early: a missing engine only means
   // the phrases pass in silence.
   render::EngineBinding binding;
+  if (sampleRate != audio::kProgramSampleRate) binding.requestedSampleRate = sampleRate;
   render::LoadDefaultEngine(binding, voicePaths.defaultEnginePath);
   render::PlaybackReport playback;
-  const render::SoundOutput output{settings.FileOutput ? &outputFile : nullptr, &silence, &playback};
+  const render::SoundOutput output{settings.FileOutput ? &outputFile : nullptr, &silence, &playback, sampleRate};
   render::RunStatements(*statements, settings, binding, voicePaths, output);
   render::ReleaseEngine(binding);
   if (settings.FileOutput) {

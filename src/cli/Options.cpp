@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "audio/WaveFormat.h"
 #include "platform/Platform.h"
 
 namespace cli {
@@ -17,6 +18,24 @@ void ApplyMessageOption(std::string_view argument, render::RenderSettings& setti
   std::int32_t level = 3;  // "-m" alone, or "-m:" with nothing after it
   if (auto value = ColonValue(argument)) level = render::ReadDecimal(*value);
   if (render::ApplyMessageLevel(level, settings)) settings.MessageLevelLocked = true;
+}
+
+// "-r:HZ": one of the rates the program writes, in plain decimal digits.
+void ApplySampleRateOption(std::string_view argument, CommandLine& commandLine) {
+  const std::optional<std::string_view> value = ColonValue(argument);
+  std::int64_t rate = 0;
+  bool digits = value.has_value() && value->size() <= 6;
+  if (digits) {
+    for (char c : *value) {
+      digits = digits && c >= '0' && c <= '9';
+      rate = rate * 10 + (c - '0');
+    }
+  }
+  if (digits && audio::IsOutputRate(rate)) {
+    commandLine.sampleRate = static_cast<std::int32_t>(rate);
+  } else {
+    commandLine.badSampleRate = std::string(argument);
+  }
 }
 
 std::optional<InfoRequest> LongOption(std::string_view argument) {
@@ -87,6 +106,9 @@ CommandLine ScanOptions(const std::vector<std::string>& arguments, render::Rende
         break;
       case 'm':
         ApplyMessageOption(argument, settings);
+        break;
+      case 'r':
+        ApplySampleRateOption(argument, commandLine);
         break;
       default:
         break;  // unknown options are ignored without a message

@@ -1,6 +1,7 @@
 // The command-line option scan.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ struct CommandLine {
   // the bytes the user gave.
   std::size_t inputIndex = 0;
   std::optional<std::size_t> outputPathIndex;
+  std::int32_t sampleRate = 8000;            // from -r:HZ
+  std::optional<std::string> badSampleRate;  // a -r argument that names no rate the program writes
 };
 
 // The input argument that stands for standard input.

@@ -29,6 +29,13 @@ bool LoadEngine(EngineBinding& binding, std::span<const std::string> candidates)
         platform::FindLibrarySymbol(binding.library, kSyntheExportName));
     binding.freeWave = reinterpret_cast<AquesTalkFreeWave*>(
         platform::FindLibrarySymbol(binding.library, kFreeWaveExportName));
+    if (binding.requestedSampleRate != 0) {
+      // A library without the export answers at 8000 Hz; the images are
+      // brought to the run's rate as they come.
+      auto* setSampleRate = reinterpret_cast<YomiageSetSampleRate*>(
+          platform::FindLibrarySymbol(binding.library, kSetSampleRateExportName));
+      if (setSampleRate != nullptr) setSampleRate(binding.requestedSampleRate);
+    }
     return true;
   }
   platform::WriteConsoleLine(binding.CurrentEnginePath + kLoadFailed);

@@ -18,6 +18,9 @@ struct EngineBinding {
   platform::LibraryHandle library = nullptr;
   AquesTalkSynthe* synthe = nullptr;
   AquesTalkFreeWave* freeWave = nullptr;
+  // The rate every library loaded is asked for, when it can be asked; 0
+  // asks nothing, and the engine answers at its own 8000 Hz.
+  std::int32_t requestedSampleRate = 0;
 };
 
 // The engine's file name in every voice folder; as a bare name, the last

@@ -26,6 +26,9 @@ typedef unsigned char* YOMIAGE_ENGINE_CALL AquesTalkSynthe(const char* text, int
 
 // Gives an image returned by AquesTalk_Synthe back to the engine.
 typedef void YOMIAGE_ENGINE_CALL AquesTalkFreeWave(unsigned char* wave);
+// Optional, and only in the bundled engine: asks for images at `rate` Hz
+// instead of 8000; answers the rate it will give, 0 when it cannot.
+typedef int YOMIAGE_ENGINE_CALL YomiageSetSampleRate(int rate);
 
 }  // extern "C"
 
@@ -33,6 +36,7 @@ namespace render {
 
 inline constexpr const char* kSyntheExportName = "AquesTalk_Synthe";
 inline constexpr const char* kFreeWaveExportName = "AquesTalk_FreeWave";
+inline constexpr const char* kSetSampleRateExportName = "YomiageEngine_SetSampleRate";
 
 // The engine's answers for a text too long for its buffers: a shorter text
 // may still be accepted.

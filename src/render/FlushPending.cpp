@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "ConverterHint.h"
 #include "EngineErrorText.h"
 #include "Interpreter.h"
 #include "InterpreterMessages.h"
 #include "Recovery.h"
+#include "audio/ImageAtRate.h"
 #include "audio/PlayWave.h"
 #include "audio/ScaleVolume.h"
 #include "audio/WriteWave.h"
@@ -60,10 +63,14 @@ std::int32_t SpeakPending(std::string& pendingText, std::int32_t speed, std::int
     // A negative size from an engine outside its contract is read as empty.
     const std::size_t size = codeSlot > 0 ? static_cast<std::size_t>(codeSlot) : 0;
     if (volume != 100) audio::ScaleVolume(wave, size, volume);
+    std::vector<std::uint8_t> converted;
+    const std::span<std::uint8_t> image =
+        output.sampleRate == audio::kProgramSampleRate ? std::span<std::uint8_t>(wave, size)
+                                                       : audio::ImageAtRate(wave, size, output.sampleRate, converted);
     if (output.file != nullptr) {
-      audio::WriteWave(*output.file, wave, size);
+      audio::WriteWave(*output.file, image.data(), image.size());
     } else {
-      const platform::PlaybackOutcome played = audio::PlayWave(wave, size);
+      const platform::PlaybackOutcome played = audio::PlayWave(image.data(), image.size());
       if (!played.played && output.playback != nullptr && !output.playback->failed) {
         output.playback->failed = true;
         platform::WriteErrorLine(std::string(kPlaybackFailedOpen) + played.reason + kPlaybackFailedClose);

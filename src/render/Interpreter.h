@@ -24,6 +24,9 @@ struct SoundOutput {
   audio::OutputFile* file = nullptr;
   const audio::SilenceBlock* silence = nullptr;
   PlaybackReport* playback = nullptr;
+  // The run's sample rate. At the program's own 8000 Hz the images go out as
+  // the engine made them; at any other, each is brought to it.
+  std::int32_t sampleRate = audio::kProgramSampleRate;
 };
 
 // The paths a voice switch is resolved against.

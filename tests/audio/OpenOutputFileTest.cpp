@@ -209,7 +209,9 @@ TEST_F(OpenOutputFileTest, AppendTakesOnlyFilesOfTheWaveLayout) {
       {"a longer fmt chunk", WithByte(wave, 16, 18), false},
       {"no data chunk at 36", WithByte(wave, 36, 'X'), false},
       {"the program's format, written out", WaveOfFormat(kPcm, 1, 8000, 16), true},
-      {"16 kHz", WaveOfFormat(kPcm, 1, 16000, 16), false},
+      {"16 kHz", WaveOfFormat(kPcm, 1, 16000, 16), true},  // a rate -r writes
+      {"48 kHz", WaveOfFormat(kPcm, 1, 48000, 16), true},
+      {"11.025 kHz", WaveOfFormat(kPcm, 1, 11025, 16), false},  // one it does not
       {"44.1 kHz stereo", WaveOfFormat(kPcm, 2, 44100, 16), false},
       {"8 kHz stereo", WaveOfFormat(kPcm, 2, 8000, 16), false},
       {"8 kHz 8-bit", WaveOfFormat(kPcm, 1, 8000, 8), false},

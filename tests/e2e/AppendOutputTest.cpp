@@ -53,7 +53,7 @@ TEST(AppendOutput, WhenTheDerivedNameIsOfAnotherFormatTooTheRunEnds) {
   const std::filesystem::path music = run.install.root.path / "music.wav";
   const std::filesystem::path derived = run.install.root.path / "script.wav";
   const std::string originalMusic = WriteToneWithSox(music, "16000", "2");
-  const std::string originalDerived = WriteToneWithSox(derived, "44100", "1");
+  const std::string originalDerived = WriteToneWithSox(derived, "11025", "1");
 
   const auto result = run.RunScript("あ。", {"-a", "-f:music.wav"});
   EXPECT_EQ(result.exitCode, 1);

@@ -22,8 +22,10 @@ from pathlib import Path
 FILES = None
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll", "winmm.dll", "advapi32.dll"}
 # The bytes of arguments each entry point takes: text, speed, code slot;
-# the image.
-ARGUMENT_BYTES = {"AquesTalk_Synthe": 12, "AquesTalk_FreeWave": 4}
+# the image; the bundled engine's own exports: none, the rate.
+ARGUMENT_BYTES = {"AquesTalk_Synthe": 12, "AquesTalk_FreeWave": 4,
+                  "YomiageEngine_VoiceDescription": 0, "YomiageEngine_SetSampleRate": 4}
+ENTRY_POINTS = {"AquesTalk_Synthe", "AquesTalk_FreeWave"}
 
 
 class PeFile:
@@ -109,9 +111,11 @@ class Binaries(unittest.TestCase):
                 self.assertLessEqual(dlls, SYSTEM_DLLS)
 
     def test_engines_export_the_plain_names(self):
-        rows = [(path, {"AquesTalk_Synthe", "AquesTalk_FreeWave"})
-                for path in engines_with_both_entry_points()]
-        rows.append((FILES.engine_without_freewave, {"AquesTalk_Synthe"}))
+        rows = [(FILES.engine, ENTRY_POINTS), (FILES.engine_without_freewave, {"AquesTalk_Synthe"})]
+        if FILES.bundled_engine:
+            # and the optional exports of yomiage's own
+            rows.append((FILES.bundled_engine,
+                         ENTRY_POINTS | {"YomiageEngine_VoiceDescription", "YomiageEngine_SetSampleRate"}))
         for path, names in rows:
             with self.subTest(path=str(path)):
                 self.assertEqual(set(PeFile(path).exports()), names)
@@ -125,7 +129,8 @@ class Binaries(unittest.TestCase):
                 with self.subTest(path=str(path), name=name):
                     returns = returns_of_function(FILES.objdump, path, address)
                     self.assertNotEqual(returns, [])
-                    self.assertEqual(set(returns), {f"ret    $0x{ARGUMENT_BYTES[name]:x}"})
+                    argument_bytes = ARGUMENT_BYTES[name]
+                    self.assertEqual(set(returns), {f"ret    $0x{argument_bytes:x}" if argument_bytes else "ret"})
 
 
 def main():
