@@ -76,6 +76,9 @@ const CounterRule kCounters[] = {
     {.surface = "ドル", .plain = "ドル", .takesFractions = true},
     {.surface = "ユーロ", .plain = "ユーロ", .takesFractions = true},
     {.surface = "ポンド", .plain = "ポンド", .takesFractions = true},
+    {.surface = "グラム", .plain = "グラム", .takesFractions = true},
+    {.surface = "メートル", .plain = "メートル", .takesFractions = true},
+    {.surface = "リットル", .plain = "リットル", .takesFractions = true},
     {.surface = "平方メートル", .plain = "ヘーホーメートル", .takesFractions = true},
     {.surface = "立方メートル", .plain = "リッポーメートル", .takesFractions = true},
     {.surface = "つ", .plain = "", .largest = 10},
@@ -90,6 +93,8 @@ const CounterSpelling kOtherSpellings[] = {
     {"才", "歳"},   {"か月", "ヶ月"}, {"カ月", "ヶ月"}, {"ケ月", "ヶ月"},
     {"ヵ月", "ヶ月"}, {"箇月", "ヶ月"}, {"％", "%"},  {"℃", "度"},   {"°", "度"},
     {"㎡", "平方メートル"}, {"㎥", "立方メートル"},
+    // Units the dictionary knows only as letters (500g, 2L, 5m).
+    {"ｇ", "グラム"},       {"ｍ", "メートル"},     {"Ｌ", "リットル"}, {"ｌ", "リットル"},
 };
 
 const WholeReading kWholeReadings[] = {

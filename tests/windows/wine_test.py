@@ -84,15 +84,28 @@ class Start(unittest.TestCase):
     def test_literal_arguments_reach_the_engine_in_the_ansi_code_page(self):
         installation = install("default")
         # "dll" names a folder, which opens as no file: the name is the text.
+        # Into a file: Wine has no sound device, and a run that cannot be
+        # heard fails (PlayMode).
         for argument in ["こんにちは。", "dll", "<-S:150>ソース"]:
             with self.subTest(argument=argument):
                 installation.log.unlink(missing_ok=True)
-                result = installation.run([argument])
+                result = installation.run(["-f:out.wav", argument])
                 self.assertEqual(result.exit_code, 0)
                 spoken = argument.removeprefix("<-S:150>")
                 speed = 150 if argument.startswith("<-S") else 100
                 self.assertEqual(expected.read_record(installation.log).call_list(),
                                  [(cp932(spoken), speed)])
+
+    def test_utf8_script_with_or_without_a_byte_order_mark(self):
+        for mark in (b"", b"\xef\xbb\xbf"):
+            with self.subTest(mark=mark):
+                installation = install("default")
+                result = installation.run_script(mark + "<-S:120>こんにちは、ゔぁいおりん".encode("utf-8"), ["-o"])
+                self.assertEqual(result.exit_code, 0)
+                self.assertEqual(result.output, lines("【基本速度】120", "【音声記号】こんにちは、",
+                                                      "【音声記号】ヴぁいおりん"))
+                self.assertEqual(expected.read_record(installation.log).call_list(),
+                                 [(cp932("こんにちは、"), 120), (cp932("、ヴぁいおりん"), 120)])
 
     def test_shift_jis_file_with_a_nul_byte(self):
         installation = install("default")
@@ -256,7 +269,7 @@ class Engine(unittest.TestCase):
         shutil.copy(installation.program, program)
         (folder / "script.txt").write_bytes(cp932("あ。<-d:x>"))
         env = [("TESTENGINE_LOG", windows_path(installation.log))]
-        result = WINE.run(program, ["script.txt"], folder, env)
+        result = WINE.run(program, ["-o", "script.txt"], folder, env)
         engine = cp932(windows_path(folder / "dll" / "default" / "AquesTalk.dll"))
         self.assertIn(b"\x83\x5c\x83\x74\x83\x67\\\x95\x5c.exe", cp932(windows_path(program)))
         self.assertEqual(result.exit_code, 0)
@@ -266,13 +279,16 @@ class Engine(unittest.TestCase):
 
 
 class PlayMode(unittest.TestCase):
-    """With Wine's audio driver off, every phrase passes in silence."""
+    """With Wine's audio driver off, every phrase passes in silence, the
+    failure is told once on standard error, and the run fails."""
 
     def test_phrases_pass_through_the_missing_device(self):
         installation = install("default")
         result = installation.run_script(cp932("あ、い。う"), [])
-        self.assertEqual(result.exit_code, 0)
+        self.assertEqual(result.exit_code, 1)
         self.assertEqual(result.output, lines("【音声記号】あ、", "【音声記号】い。", "【音声記号】う"))
+        self.assertTrue(result.errors.startswith(b"yomiage: nothing can be heard: "), result.errors)
+        self.assertEqual(result.errors.count(b"\n"), 1, result.errors)
         record = expected.read_record(installation.log)
         self.assertEqual(record.call_list(), [(cp932("あ、"), 100), (cp932("、い。"), 100),
                                               (cp932("。う"), 100)])

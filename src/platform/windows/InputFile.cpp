@@ -6,7 +6,13 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <cstring>
+#include <string>
+#include <string_view>
+
 #include "../Platform.h"
+#include "../common/MostlyUtf8.h"
+#include "WideText.h"
 
 namespace platform {
 namespace {
@@ -40,6 +46,47 @@ InputFile ReadOpenFile(HANDLE file) {
   input.size = got;
   input.status = got == size ? InputReadStatus::Done : InputReadStatus::ReadShort;
   return input;
+}
+
+// A script in UTF-8, with or without a byte-order mark (Notepad has saved
+// UTF-8 by default for years), is read as UTF-8, as on Linux: its CP932
+// form, a character CP932 lacks taking its substitute. Anything else is
+// Shift-JIS, byte for byte, less a byte-order mark at its start. The text
+// ends at its first NUL.
+void DecodeInputText(InputFile& input) {
+  std::string_view content(input.bytes.get(), input.size);
+  content = content.substr(0, content.find('\0'));
+  const bool hasMark = content.starts_with("\xEF\xBB\xBF");
+  if (hasMark) content.remove_prefix(3);
+  bool beyondAscii = false;
+  for (const char byte : content) beyondAscii |= static_cast<unsigned char>(byte) >= 0x80;
+  std::wstring wide;
+  // A Shift-JIS text of Japanese is never valid UTF-8; a UTF-8 text with a
+  // few stray bytes stays UTF-8, each stray byte a 〓.
+  const bool utf8 = beyondAscii && (windows::ToWide(CP_UTF8, content, wide) || common::IsMostlyUtf8(content));
+  if (utf8) {
+    const std::string cp932 = Cp932FromUtf8(content);
+    if (cp932.size() > kMaxInputBytes) {
+      input = InputFile{};
+      input.status = InputReadStatus::NoMemory;
+      return;
+    }
+    HeapBytes converted(static_cast<char*>(std::malloc(cp932.size() + 1)));
+    if (!converted) {
+      input = InputFile{};
+      input.status = InputReadStatus::NoMemory;
+      return;
+    }
+    std::memcpy(converted.get(), cp932.data(), cp932.size());
+    converted[cp932.size()] = '\0';
+    input.bytes = std::move(converted);
+    input.size = cp932.size();
+    return;
+  }
+  if (!hasMark) return;
+  std::memmove(input.bytes.get(), content.data(), content.size());
+  input.bytes[content.size()] = '\0';
+  input.size = content.size();
 }
 
 }  // namespace
@@ -80,6 +127,7 @@ InputFile ReadStandardInputText() {
   }
   input.bytes[total] = '\0';
   input.size = total;
+  if (input.status == InputReadStatus::Done) DecodeInputText(input);
   return input;
 }
 
@@ -97,6 +145,7 @@ InputFile ReadInputFile(const std::string& path) {
   }
   InputFile input = ReadOpenFile(file);
   CloseHandle(file);
+  if (input.status == InputReadStatus::Done) DecodeInputText(input);
   return input;
 }
 
