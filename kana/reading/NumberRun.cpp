@@ -279,10 +279,23 @@ struct RunReader {
     return std::nullopt;
   }
 
+  // 3分の1 and 三分の一 are fractions, サンブンノイチ, not minutes.
+  bool ReadFractionInWords(const Numerals& denominator, const Counter& counter) {
+    if (counter.name != "分" || !counter.tail.empty() || !At(counter.end, "の")) return false;
+    std::optional<Numerals> numerator = CollectNumerals(morphemes, counter.end + 1);
+    if (!numerator || !IsPlainDigits(numerator->digits) || !IsPlainDigits(denominator.digits)) return false;
+    std::optional<SpokenWord> fraction = ReadFraction(numerator->digits, denominator.digits);
+    if (!fraction) return false;
+    run.words.push_back(NumberWord(Surfaces(morphemes, run.end, numerator->end), *fraction));
+    run.end = numerator->end;
+    return true;
+  }
+
   bool ReadCounted(const Numerals& numerals, std::string_view prefixCounter) {
     const std::size_t start = run.end;
     std::optional<Counter> counter =
         prefixCounter.empty() ? CounterAt(numerals.end) : Counter{prefixCounter, {}, numerals.end};
+    if (counter && prefixCounter.empty() && ReadFractionInWords(numerals, *counter)) return true;
     std::optional<SpokenWord> spoken;
     std::size_t end = numerals.end;
     if (counter) {
