@@ -10,6 +10,10 @@
 #
 #   bench/engine_speed.sh [build-folder] [repeats]
 #
+# Then the male HTS voice at every output rate (-r): 16000 Hz at least 100
+# times and 48000 Hz (libhtsengine at the voice's own rate) at least 25
+# times faster than real time.
+#
 # Goals: every HTS voice at least 100 times faster than real time and at most
 # 1.0 times open_jtalk's CPU time (it does no text analysis); the espeak-ng
 # voice at least 50 times faster than real time and at most 1.2 times
@@ -98,3 +102,17 @@ awk -v aev="$(soxi -D "$work/espeak-story.wav")" -v cev="$best_espeak_voice" \
   printf "espeak-ng voice: %.0fx real time (goal >= 50: %s); CPU %.2f of espeak-ng (goal <= 1.2: %s)\n",
          aev / cev, (aev / cev >= 50) ? "met" : "MISSED", cev / ce, (cev / ce <= 1.2) ? "met" : "MISSED"
 }'
+
+printf '%-48s %9s %9s %11s\n' "male HTS voice (dll/default) at -r:" "audio s" "CPU s" "audio/CPU"
+for rate in 8000 16000 22050 24000 44100 48000; do
+  best_rate=""
+  for _ in $(seq "$repeats"); do
+    best_rate=$(smaller "$(cpu_seconds "$yomiage" -m:0 -r:$rate -o "$work/default-story.txt")" "$best_rate")
+  done
+  awk -v rate="$rate" -v a="$(soxi -D "$work/default-story.wav")" -v c="$best_rate" 'BEGIN {
+    goal = rate == 16000 ? 100 : (rate == 48000 ? 25 : 0)
+    printf "%-48s %9.1f %9.3f %10.0fx", "  " rate " Hz", a, c, a / c
+    if (goal > 0) printf " (goal >= %d: %s)", goal, (a / c >= goal) ? "met" : "MISSED"
+    printf "\n"
+  }'
+done
