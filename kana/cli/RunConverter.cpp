@@ -110,8 +110,7 @@ int RunConverter(const std::vector<std::string>& arguments) {
     return WriteOutput(std::string(kKanaUsage) + "\n") ? 0 : 1;
   }
   if (options.showVersion) {
-    platform::WriteStandardOutput("yomiage-kana " YOMIAGE_VERSION "\n");
-    return 0;
+    return WriteOutput("yomiage-kana " YOMIAGE_VERSION "\n") ? 0 : 1;
   }
 
   UserDictionary userWords;

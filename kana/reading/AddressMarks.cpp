@@ -18,6 +18,16 @@ constexpr AddressMark kAddressMarks[] = {
     {"：", "コロン", 1},
 };
 
+struct Abbreviation {
+  std::string_view written;  // full width, as the analysis sees it
+  std::string_view pronunciation;
+  int accent;
+};
+constexpr Abbreviation kAbbreviations[] = {
+    {"Ｖｅｒ", "バージョン", 1}, {"ｖｅｒ", "バージョン", 1}, {"ＶＥＲ", "バージョン", 1},
+    {"ｐ", "ページ", 0},         {"ｐｐ", "ページ", 0},       {"Ｐ", "ページ", 0},
+};
+
 bool IsLatinLetter(char32_t c) { return (c >= U'Ａ' && c <= U'Ｚ') || (c >= U'ａ' && c <= U'ｚ'); }
 bool IsDigit(char32_t c) { return c >= U'０' && c <= U'９'; }
 
@@ -60,6 +70,20 @@ std::optional<Word> ReadAddressMark(const std::vector<Morpheme>& morphemes, std:
   }
   if (!said) return std::nullopt;
   return MakeWord(WordClass::Content, mark.surface, std::string(found->pronunciation), found->accent);
+}
+
+std::optional<Word> ReadAbbreviation(const std::vector<Morpheme>& morphemes, std::size_t at) {
+  if (at + 2 >= morphemes.size() || morphemes[at + 1].surface != "．" || morphemes[at + 1].spaceBefore) {
+    return std::nullopt;
+  }
+  if (!IsDigit(FirstOf(morphemes[at + 2].surface))) return std::nullopt;
+  for (const Abbreviation& abbreviation : kAbbreviations) {
+    if (abbreviation.written == morphemes[at].surface) {
+      return MakeWord(WordClass::Noun, morphemes[at].surface + "．", std::string(abbreviation.pronunciation),
+                      abbreviation.accent);
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace kana

@@ -17,4 +17,9 @@ namespace kana {
 // one, a colon before a slash (https://). Nothing anywhere else.
 std::optional<Word> ReadAddressMark(const std::vector<Morpheme>& morphemes, std::size_t at);
 
+// An abbreviation with its point before a number, said as the word it
+// stands for: Ver.2 is バージョン, p.12 ページ. The word takes the
+// abbreviation's morpheme and its point; nothing anywhere else.
+std::optional<Word> ReadAbbreviation(const std::vector<Morpheme>& morphemes, std::size_t at);
+
 }  // namespace kana

@@ -159,6 +159,11 @@ struct Reader {
       result.words.push_back(std::move(*mark));
       return;
     }
+    if (std::optional<Word> word = ReadAbbreviation(morphemes, at)) {
+      result.words.push_back(std::move(*word));
+      ++at;  // its point
+      return;
+    }
     if (std::optional<Pause> pause = PauseOf(m.surface)) {
       // A quoted sentence goes on after its closing quote: 「行きます。」と言った.
       if (*pause == Pause::Period && QuoteGoesOn()) pause = Pause::Comma;

@@ -66,6 +66,10 @@ CommandLine ScanOptions(const std::vector<std::string>& arguments, render::Rende
       commandLine.inputIndex = index;
       continue;
     }
+    if (argument == "--safe") {
+      settings.SafeMode = true;
+      continue;
+    }
     // Any other "--word" stays an unknown option, ignored like "-z".
     if (auto request = LongOption(argument)) {
       commandLine.infoRequest = *request;

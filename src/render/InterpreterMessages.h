@@ -16,6 +16,13 @@ inline constexpr const char* kEngineErrorLabel = "【DllError】";
 inline constexpr const char* kPlaybackFailedOpen = "yomiage: nothing can be heard: ";
 inline constexpr const char* kPlaybackFailedClose =
     " (the script is read on in silence; -o writes a WAV file instead)";
+// On the error stream (UTF-8) under --safe: a voice switch refused, the
+// statement's text between the two parts; a pause held to the limit.
+inline constexpr const char* kSafeSwitchRefusedOpen = "yomiage: --safe: <-";
+inline constexpr const char* kSafeSwitchRefusedClose =
+    "> refused (a library path, or a voice name that is no plain folder name); the voice stays as it was";
+inline constexpr const char* kSafePauseCutOpen = "yomiage: --safe: a pause of ";
+inline constexpr const char* kSafePauseCutClose = " ms is cut to 60000 ms";
 inline constexpr const char* kConverterHint =
     "漢字・英字・数字は読み上げられません。先にyomiage-kanaで音声記号に変換してください"
     "（例: yomiage-kana story.txt | yomiage -o -f:story.wav -）。";

@@ -17,6 +17,9 @@ struct RenderSettings {
   bool MessageLevelLocked = false;
   bool FileOutput = false;
   bool AppendOutput = false;
+  // --safe, for scripts written by others: no engine library from a path the
+  // script names, and no pause longer than a minute.
+  bool SafeMode = false;
 };
 
 struct SettingRange {

@@ -2,6 +2,7 @@
 
 #include "Interpreter.h"
 #include "InterpreterMessages.h"
+#include "SafeMode.h"
 #include "platform/Platform.h"
 
 namespace render {
@@ -58,7 +59,12 @@ void RunStatements(const script::StatementList& statements, RenderSettings& sett
         const std::int32_t milliseconds = ReadDecimal(payload);
         if (milliseconds <= 0) break;
         const auto pause = static_cast<std::uint32_t>(milliseconds);
-        InsertPause(statement[0] == 'b' ? ScalePause(pause, settings) : pause, output);
+        std::uint32_t length = statement[0] == 'b' ? ScalePause(pause, settings) : pause;
+        if (settings.SafeMode && length > kSafePauseLimitMilliseconds) {
+          platform::WriteErrorLine(kSafePauseCutOpen + std::to_string(length) + kSafePauseCutClose);
+          length = kSafePauseLimitMilliseconds;
+        }
+        InsertPause(length, output);
         break;
       }
       case 'm':
@@ -72,6 +78,11 @@ void RunStatements(const script::StatementList& statements, RenderSettings& sett
         break;
       case 'D':
       case 'd':
+        if (settings.SafeMode && !SwitchAllowedWhenSafe(statement[0], payload)) {
+          platform::WriteErrorLine(kSafeSwitchRefusedOpen + platform::Utf8FromCp932(statement.substr(0, 1)) +
+                                   ":" + platform::Utf8FromCp932(payload) + kSafeSwitchRefusedClose);
+          break;
+        }
         SwitchVoice(binding, voicePaths.exeDirectory, voicePaths.defaultEnginePath, statement[0],
                     payload, settings.ShowControl);
         break;

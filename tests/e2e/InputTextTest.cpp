@@ -162,4 +162,34 @@ TEST(InputText, ArbitraryBytesNeverBreakARun) {
   EXPECT_EQ(testengine::ReleaseFaults(run.Record()), std::vector<std::string>{});
 }
 
+// A UTF-8 script cut in the middle of its last character, or with one byte
+// of Shift-JIS pasted in, is still read as UTF-8: every phrase but the one
+// holding the stray byte (now 〓, which the engine refuses) is spoken as
+// written. A Shift-JIS script whose bytes happen to hold a UTF-8 pair
+// stays Shift-JIS.
+TEST(InputText, Utf8WithAStrayByteIsReadAsUtf8) {
+  struct Row {
+    const char* name;
+    std::string script;
+    std::vector<std::string> engineTexts;
+  };
+  const Row rows[] = {
+      {"cut in the middle of a character", Utf8(u8"こんにちは、げんきですか？さよう") + "\xE3\x81",
+       {"こんにちは、", "、げんきですか？", "？さよう〓〓"}},
+      {"a Shift-JIS byte pasted in", Utf8(u8"こんにちは、げん") + "\x82" + Utf8(u8"き"),
+       {"こんにちは、", "、げん〓き"}},
+      // The trail byte of は and the lead byte of 、 make U+0341 in UTF-8.
+      {"Shift-JIS that holds one UTF-8 pair", "今日は、晴れ。", {"今日は、", "、晴れ。"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    e2e::EngineRun run;
+    const auto result = run.RunScript(row.script, {"-o", "-m:0"}, kUtf8Locale);
+    EXPECT_EQ(result.exitCode, 0);
+    std::vector<std::string> texts;
+    for (const auto& call : run.Record().calls) texts.push_back(call.text);
+    EXPECT_EQ(texts, row.engineTexts);
+  }
+}
+
 }  // namespace

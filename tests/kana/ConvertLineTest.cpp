@@ -154,6 +154,8 @@ TEST_F(ConvertLineTest, MarksInsideAddressesAreSaid) {
       {"TCP/IP", "てぃーしーぴ'ー/すら'っしゅ/あいぴ'ー。"},
       {"終わり. 次", "おわり。つぎ'。"},  // a point before a space ends the sentence
       {"1.5倍", "いってんご'ばい。"},    // between digits a number's point
+      {"Ver.2.0", "ば'ーじょん/にてんぜ'ろ。"},  // an abbreviation before a number
+      {"p.12", "ぺーじ/じゅ'ーに。"},
   });
 }
 

@@ -199,6 +199,10 @@ TEST(KanaCommand, OutputThatCannotBeWrittenEndsTheRun) {
       {"a standard output closed at start", "\"$0\" \"$@\"; echo \"exit $?\" >&2", {1},
        "yomiage-kana: cannot write standard output: Bad file descriptor\nexit 1\n"},
       {"a reader that has gone", "{ \"$0\" \"$@\"; echo \"exit $?\" >&2; } | true", {}, "exit 1\n"},
+      {"the usage on a full device", "\"$0\" --help > /dev/full; echo \"exit $?\" >&2", {},
+       "yomiage-kana: cannot write standard output: No space left on device\nexit 1\n"},
+      {"the version on a full device", "\"$0\" --version > /dev/full; echo \"exit $?\" >&2", {},
+       "yomiage-kana: cannot write standard output: No space left on device\nexit 1\n"},
   };
   for (const Row& row : rows) {
     RunOptions options;

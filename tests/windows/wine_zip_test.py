@@ -132,6 +132,25 @@ class Story(unittest.TestCase):
         self.assertAlmostEqual(level / linux_level, 1, delta=0.01)
 
 
+class Wideband(unittest.TestCase):
+    def test_a_script_is_rendered_at_48000_hz(self):
+        (FOLDER / "wide.txt").write_bytes(cp932(TEXT))
+        result = WINE.run(FOLDER / "yomiage.exe", ["-r:48000", "-o", "wide.txt"], FOLDER)
+        self.assertEqual(result.exit_code, 0, result.output)
+        layout, samples = read_wave(FOLDER / "wide.wav")
+        self.assertEqual(layout, (48000, 1, 2))
+        # As long as the Linux build's render of the same script.
+        with tempfile.TemporaryDirectory() as folder:
+            (Path(folder) / "wide.txt").write_bytes(cp932(TEXT))
+            subprocess.run([str(LINUX_BUILD / "yomiage"), "-r:48000", "-o", "wide.txt"], cwd=folder,
+                           env={"LC_ALL": "C", "PATH": "/usr/bin:/bin"}, check=True,
+                           capture_output=True, timeout=120)
+            linux_layout, linux = read_wave(Path(folder) / "wide.wav")
+        self.assertEqual(linux_layout, layout)
+        self.assertAlmostEqual(len(samples) / len(linux), 1, delta=0.001)
+        self.assertGreater(len(samples) / 48000, 1)
+
+
 class Voices(unittest.TestCase):
     def test_every_voice_sounds_as_on_linux(self):
         rows = [(voice, 100) for voice in linux_hts_voices()] + [("default", 60), ("default", 200)]
