@@ -1,7 +1,8 @@
-// Compares renders of the same texts made two ways, 8000 Hz mono 16-bit WAV
-// files as the bundled engine makes them: the difference of their lengths in
-// frames of 5 ms, and over the frames both call voiced, the pitch difference
-// in half-tones and the log-spectral distance over 0-3.8 kHz in decibels.
+// Compares renders of the same texts made two ways, mono 16-bit WAV files as
+// the bundled engine makes them, both at one rate: the difference of their
+// lengths in frames of 5 ms, and over the frames both call voiced, the pitch
+// difference in half-tones and the log-spectral distance from 0 Hz to 95% of
+// half the rate (0-3.8 kHz at 8000 Hz, 0-7.6 kHz at 16000 Hz) in decibels.
 //
 //   compare_renders A1.wav B1.wav [A2.wav B2.wav ...]
 //
@@ -21,26 +22,44 @@
 
 namespace {
 
-constexpr int kRate = 8000;
-constexpr std::size_t kHop = 40;          // one vocoder frame: 5 ms
-constexpr std::size_t kWindow = 256;      // 32 ms
-constexpr double kTopHertz = 3800.0;
-constexpr int kShortestLag = kRate / 400;  // 400 Hz
-constexpr int kLongestLag = kRate / 60;    // 60 Hz
+// The analysis at the rate of the renders; at 8000 Hz, windows of 256
+// samples every 40.
+struct Analysis {
+  int rate = 8000;
+  std::size_t hop = 40;      // one vocoder frame: 5 ms
+  std::size_t window = 256;  // 32 ms
+  double topHertz = 3800.0;
+  int shortestLag = 20;      // 400 Hz
+  int longestLag = 133;      // 60 Hz
+};
+
+Analysis AnalysisAt(int rate) {
+  Analysis at;
+  at.rate = rate;
+  at.hop = static_cast<std::size_t>(rate / 200);
+  at.window = static_cast<std::size_t>(256 * rate / 8000);
+  at.topHertz = 0.475 * rate;
+  at.shortestLag = rate / 400;
+  at.longestLag = rate / 60;
+  return at;
+}
+
+Analysis analysis;  // set from the first render's header
 constexpr double kVoicedCorrelation = 0.6;
 constexpr double kQuiet = 0.02;  // of the loudest frame's RMS
 
 struct Frame {
   double loudness = 0.0;
   double pitch = 0.0;  // hertz, 0 for unvoiced
-  std::vector<double> spectrum;  // power per bin up to kTopHertz
+  std::vector<double> spectrum;  // power per bin up to analysis.topHertz
 };
 
 // The samples of a canonical 44-byte-header WAV image.
-bool ReadWave(const char* path, std::vector<double>& samples) {
+bool ReadWave(const char* path, std::vector<double>& samples, int& rate) {
   std::ifstream file(path, std::ios::binary);
   const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
   if (bytes.size() < 44 || std::memcmp(bytes.data(), "RIFF", 4) != 0) return false;
+  rate = static_cast<int>(bytes[24] | (bytes[25] << 8) | (bytes[26] << 16) | (static_cast<unsigned>(bytes[27]) << 24));
   for (std::size_t at = 44; at + 1 < bytes.size(); at += 2) {
     samples.push_back(static_cast<std::int16_t>(bytes[at] | (bytes[at + 1] << 8)));
   }
@@ -48,8 +67,8 @@ bool ReadWave(const char* path, std::vector<double>& samples) {
 }
 
 double Pitch(const std::vector<double>& window) {
-  std::vector<double> correlation(kLongestLag + 2, 0.0);
-  for (int lag = kShortestLag - 1; lag <= kLongestLag + 1; ++lag) {
+  std::vector<double> correlation(analysis.longestLag + 2, 0.0);
+  for (int lag = analysis.shortestLag - 1; lag <= analysis.longestLag + 1; ++lag) {
     double product = 0.0, energyA = 0.0, energyB = 0.0;
     for (std::size_t i = 0; i + lag < window.size(); ++i) {
       product += window[i] * window[i + lag];
@@ -58,28 +77,28 @@ double Pitch(const std::vector<double>& window) {
     }
     correlation[lag] = product / std::sqrt(energyA * energyB + 1e-9);
   }
-  const auto best = std::max_element(correlation.begin() + kShortestLag, correlation.begin() + kLongestLag + 1);
+  const auto best = std::max_element(correlation.begin() + analysis.shortestLag, correlation.begin() + analysis.longestLag + 1);
   if (*best < kVoicedCorrelation) return 0.0;
   // The shortest lag close to the best (its multiples correlate as well),
   // moved to its local peak and interpolated between its neighbours.
-  int lag = kShortestLag;
+  int lag = analysis.shortestLag;
   while (correlation[lag] < 0.9 * *best) ++lag;
-  while (lag < kLongestLag && correlation[lag + 1] > correlation[lag]) ++lag;
+  while (lag < analysis.longestLag && correlation[lag + 1] > correlation[lag]) ++lag;
   double exact = lag;
   const double left = correlation[lag - 1], middle = correlation[lag], right = correlation[lag + 1];
   const double bend = left - 2 * middle + right;
   if (bend < 0) exact += std::clamp(0.5 * (left - right) / bend, -0.5, 0.5);
-  return kRate / exact;
+  return analysis.rate / exact;
 }
 
 std::vector<double> PowerSpectrum(const std::vector<double>& window) {
-  const std::size_t bins = static_cast<std::size_t>(kTopHertz * kWindow / kRate);
+  const std::size_t bins = static_cast<std::size_t>(analysis.topHertz * analysis.window / analysis.rate);
   std::vector<double> power(bins + 1);
   for (std::size_t bin = 0; bin <= bins; ++bin) {
     std::complex<double> sum = 0.0;
     for (std::size_t i = 0; i < window.size(); ++i) {
       const double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / window.size());
-      sum += hann * window[i] * std::polar(1.0, -2 * std::numbers::pi * bin * i / kWindow);
+      sum += hann * window[i] * std::polar(1.0, -2 * std::numbers::pi * bin * i / analysis.window);
     }
     power[bin] = std::norm(sum) + 1e-3;
   }
@@ -88,11 +107,11 @@ std::vector<double> PowerSpectrum(const std::vector<double>& window) {
 
 std::vector<Frame> Analyse(const std::vector<double>& samples) {
   std::vector<Frame> frames;
-  for (std::size_t start = 0; start + kWindow <= samples.size(); start += kHop) {
-    const std::vector<double> window(samples.begin() + start, samples.begin() + start + kWindow);
+  for (std::size_t start = 0; start + analysis.window <= samples.size(); start += analysis.hop) {
+    const std::vector<double> window(samples.begin() + start, samples.begin() + start + analysis.window);
     Frame frame;
     for (double sample : window) frame.loudness += sample * sample;
-    frame.loudness = std::sqrt(frame.loudness / kWindow);
+    frame.loudness = std::sqrt(frame.loudness / analysis.window);
     frame.pitch = Pitch(window);
     frame.spectrum = PowerSpectrum(window);
     frames.push_back(std::move(frame));
@@ -149,13 +168,19 @@ int main(int argc, char** argv) {
   double allA = 0.0, allB = 0.0;
   for (int pair = 1; pair + 1 < argc; pair += 2) {
     std::vector<double> a, b;
-    if (!ReadWave(argv[pair], a) || !ReadWave(argv[pair + 1], b) || a.size() < kWindow || b.size() < kWindow) {
-      std::fprintf(stderr, "not a render long enough to compare: %s or %s\n", argv[pair], argv[pair + 1]);
+    int rateA = 0, rateB = 0;
+    if (!ReadWave(argv[pair], a, rateA) || !ReadWave(argv[pair + 1], b, rateB) || rateA != rateB || rateA < 8000) {
+      std::fprintf(stderr, "not two renders at one rate: %s and %s\n", argv[pair], argv[pair + 1]);
+      return 1;
+    }
+    if (pair == 1) analysis = AnalysisAt(rateA);
+    if (rateA != analysis.rate || a.size() < analysis.window || b.size() < analysis.window) {
+      std::fprintf(stderr, "not a render long enough at the first pair's rate: %s or %s\n", argv[pair], argv[pair + 1]);
       return 1;
     }
     Comparison one;
     Compare(Analyse(a), Analyse(b), one);
-    const double framesA = static_cast<double>(a.size()) / kHop, framesB = static_cast<double>(b.size()) / kHop;
+    const double framesA = static_cast<double>(a.size()) / analysis.hop, framesB = static_cast<double>(b.size()) / analysis.hop;
     Report(argv[pair], framesA, framesB, one);
     all.pitchDifferences.insert(all.pitchDifferences.end(), one.pitchDifferences.begin(), one.pitchDifferences.end());
     all.distances.insert(all.distances.end(), one.distances.begin(), one.distances.end());

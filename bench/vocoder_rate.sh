@@ -2,24 +2,32 @@
 # The HTS voice vocoded two ways: by the engine's own vocoder at 16 kHz
 # from each frame's mel-cepstrum brought to the 0-8 kHz band, as the engine
 # does by default, against libhtsengine's vocoder at the voice's own rate
-# (48 kHz, YOMIAGE_HTS_VOICE_RATE=1); both resampled to 8 kHz. A fixed set
+# (48 kHz, YOMIAGE_HTS_VOICE_RATE=1); both resampled to the output rate,
+# 8 kHz unless a third argument asks for 16000. A fixed set
 # of sentences in each HTS voice folder, rendered by
 # `yomiage -o` both ways and compared frame by frame
 # (build/bench/compare_renders): the length difference in frames of 5 ms,
 # the median pitch difference on frames both call voiced, in half-tones,
-# and the mean log-spectral distance over 0-3.8 kHz on those frames, in
-# decibels. Then the CPU time of a long script both ways.
+# and the mean log-spectral distance over 0-3.8 kHz (0-7.6 kHz at 16000 Hz)
+# on those frames, in decibels. Then the CPU time of a long script both ways.
 #
-#   bench/vocoder_rate.sh [build-folder] [repeats]
+#   bench/vocoder_rate.sh [build-folder] [repeats] [8000|16000]
 #
 # Goals for the engine's vocoder: the same length within 1 frame per phrase,
-# the pitch within 0.3 half-tones, the spectra within 1.5 dB.
+# the pitch within 0.3 half-tones, the spectra within 1.5 dB at 8000 Hz and
+# 3 dB at 16000 Hz, where the voice's upper band is noise in voiced frames.
 set -euo pipefail
 # shellcheck source=bench/cpu_time.sh
 source "$(dirname "$0")/cpu_time.sh"
 
 build=${1:-build}
 repeats=${2:-3}
+rate=${3:-8000}
+case $rate in
+  8000) goal=1.5 ;;
+  16000) goal=3 ;;
+  *) echo "rate: 8000 or 16000" >&2; exit 2 ;;
+esac
 yomiage="$build/yomiage"
 compare="$build/bench/compare_renders"
 for file in "$yomiage" "$compare"; do
@@ -52,9 +60,9 @@ for voice in "${voices[@]}"; do
   pairs=()
   for k in "${!sentences[@]}"; do
     printf '<-d:%s>\n%s\n' "$voice" "${sentences[$k]}" > "$work/$k.txt"
-    YOMIAGE_HTS_VOICE_RATE=1 "$yomiage" -m:0 -o "$work/$k.txt" >/dev/null
+    YOMIAGE_HTS_VOICE_RATE=1 "$yomiage" -r:"$rate" -m:0 -o "$work/$k.txt" >/dev/null
     mv "$work/$k.wav" "$work/$voice-$k-voice-rate.wav"
-    "$yomiage" -m:0 -o "$work/$k.txt" >/dev/null
+    "$yomiage" -r:"$rate" -m:0 -o "$work/$k.txt" >/dev/null
     mv "$work/$k.wav" "$work/$voice-$k-own.wav"
     pairs+=("$work/$voice-$k-own.wav" "$work/$voice-$k-voice-rate.wav")
   done
@@ -77,17 +85,17 @@ done
 for _ in $(seq 8); do printf '%s\n' "${sentences[@]}"; done > "$work/long.txt"
 best_voice_rate="" best_own=""
 for _ in $(seq "$repeats"); do
-  best_voice_rate=$(smaller "$(cpu_seconds env YOMIAGE_HTS_VOICE_RATE=1 "$yomiage" -m:0 -o "$work/long.txt")" "$best_voice_rate")
-  best_own=$(smaller "$(cpu_seconds "$yomiage" -m:0 -o "$work/long.txt")" "$best_own")
+  best_voice_rate=$(smaller "$(cpu_seconds env YOMIAGE_HTS_VOICE_RATE=1 "$yomiage" -r:"$rate" -m:0 -o "$work/long.txt")" "$best_voice_rate")
+  best_own=$(smaller "$(cpu_seconds "$yomiage" -r:"$rate" -m:0 -o "$work/long.txt")" "$best_own")
 done
 audio=$(soxi -D "$work/long.wav")
 
-awk -v excess="$longest_excess" -v audio="$audio" -v slow="$best_voice_rate" -v fast="$best_own" '
+awk -v excess="$longest_excess" -v goal="$goal" -v audio="$audio" -v slow="$best_voice_rate" -v fast="$best_own" '
   { if ($2 > f0) f0 = $2; if ($3 > lsd) lsd = $3 }
   END {
     printf "length: at most %s frames beyond one per phrase (goal <= 0: %s)\n", excess, (excess <= 0) ? "met" : "MISSED"
     printf "pitch: worst voice %.3f half-tones (goal <= 0.3: %s)\n", f0, (f0 <= 0.3) ? "met" : "MISSED"
-    printf "spectra: worst voice %.2f dB (goal <= 1.5: %s)\n", lsd, (lsd <= 1.5) ? "met" : "MISSED"
+    printf "spectra: worst voice %.2f dB (goal <= %s: %s)\n", lsd, goal, (lsd <= goal) ? "met" : "MISSED"
     printf "CPU for %.1f s of audio: %.3f s by libhtsengine at 48 kHz (%.0fx real time), %.3f s by the engine'"'"'s vocoder at 16 kHz (%.0fx real time)\n",
            audio, slow, audio / slow, fast, audio / fast
   }' "$work/totals"
