@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string written = ReadAll(taken ? target : derived);
   FUZZ_CHECK(written.size() >= audio::kWaveHeaderBytes);
-  FUZZ_CHECK(audio::IsCanonicalWaveHeader(reinterpret_cast<const std::uint8_t*>(written.data())));
+  FUZZ_CHECK(audio::CanonicalWaveRate(reinterpret_cast<const std::uint8_t*>(written.data())).has_value());
   FUZZ_CHECK(Field(written, audio::kRiffSizeOffset) == written.size() - 8);
   FUZZ_CHECK(Field(written, audio::kDataSizeOffset) == written.size() - audio::kWaveHeaderBytes);
   if (taken && !original.empty()) {
