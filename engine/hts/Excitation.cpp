@@ -74,7 +74,7 @@ void AddPulse(std::vector<double>& excitation, double instant, double amplitude)
 // platform draws the same numbers; the fixed seed gives every render the
 // same noise.
 struct Noise {
-  std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+  std::uint64_t state;
 
   double Uniform() {
     state ^= state >> 12;
@@ -91,11 +91,56 @@ struct Noise {
   }
 };
 
+// The noise of unvoiced frames draws from its own generator, so that a
+// voice without low-pass filters draws the noise it always did.
+constexpr std::uint64_t kUnvoicedSeed = 0x9E3779B97F4A7C15ULL;
+constexpr std::uint64_t kVoicedSeed = 0xD1B54A32D192ED03ULL;
+
+// The pulses (in `pulses`) and the noise of voiced samples (in `noise`)
+// mixed into `excitation`: at every sample of a voiced frame the noise plus
+// the frame's low-pass filter applied to pulses less noise; elsewhere the
+// pulses' tails as they are.
+void MixVoiced(const std::vector<double>& pulses, const std::vector<double>& noise, const std::vector<double>& periods,
+               const std::vector<std::size_t>& frameStarts, const std::vector<double>& lowPasses,
+               std::size_t lowPassSize, std::vector<double>& excitation) {
+  const std::size_t half = lowPassSize / 2;
+  const std::size_t size = excitation.size();
+  for (std::size_t frame = 0; frame < periods.size(); ++frame) {
+    const double* taps = &lowPasses[frame * lowPassSize];
+    for (std::size_t at = frameStarts[frame]; at < frameStarts[frame + 1]; ++at) {
+      if (periods[frame] <= 0.0) {
+        excitation[at] += pulses[at];
+        continue;
+      }
+      double sum = noise[at];
+      // Tap k shapes the sample k - half after `at`'s input, so output `at`
+      // takes input at + half - k.
+      const std::size_t first = at + half >= size ? at + half - (size - 1) : 0;
+      const std::size_t last = std::min(lowPassSize - 1, at + half);
+      for (std::size_t k = first; k <= last; ++k) {
+        const std::size_t from = at + half - k;
+        sum += taps[k] * (pulses[from] - noise[from]);
+      }
+      excitation[at] += sum;
+    }
+  }
+}
+
 }  // namespace
 
-std::vector<double> MakeExcitation(const std::vector<double>& periods, const std::vector<std::size_t>& frameStarts) {
+std::vector<double> MakeExcitation(const std::vector<double>& periods, const std::vector<std::size_t>& frameStarts,
+                                   const std::vector<double>& lowPasses, std::size_t lowPassSize) {
   std::vector<double> excitation(frameStarts.back(), 0.0);
-  Noise noise;
+  const bool mixed = lowPassSize > 0 && lowPasses.size() >= periods.size() * lowPassSize;
+  // Mixed, the pulses and the voiced noise are drawn apart first.
+  std::vector<double> pulses, voicedNoise;
+  if (mixed) {
+    pulses.assign(excitation.size(), 0.0);
+    voicedNoise.assign(excitation.size(), 0.0);
+  }
+  std::vector<double>& pulseTrain = mixed ? pulses : excitation;
+  Noise noise{kUnvoicedSeed};
+  Noise mixNoise{kVoicedSeed};
   double lastPulse = 0.0;  // the instant of the last pulse, in samples
   double lastLate = 0.0;   // at the previous sample: its time since the last pulse less the period
   bool voiced = false;
@@ -110,11 +155,12 @@ std::vector<double> MakeExcitation(const std::vector<double>& periods, const std
         voiced = false;
         continue;
       }
+      if (mixed) voicedNoise[at] = mixNoise.Next();
       const double now = from + (period - from) * static_cast<double>(at - start) / static_cast<double>(end - start);
       const double instant = static_cast<double>(at);
       if (!voiced) {
         // The first pulse of a voiced stretch falls on its first sample.
-        AddPulse(excitation, instant, std::sqrt(now));
+        AddPulse(pulseTrain, instant, std::sqrt(now));
         lastPulse = instant;
         lastLate = -now;
         voiced = true;
@@ -126,13 +172,14 @@ std::vector<double> MakeExcitation(const std::vector<double>& periods, const std
       const double late = instant - lastPulse - now;
       if (late >= 0.0) {
         lastPulse = instant - late / (late - lastLate);
-        AddPulse(excitation, lastPulse, std::sqrt(now));
+        AddPulse(pulseTrain, lastPulse, std::sqrt(now));
         lastLate = instant - lastPulse - now;
       } else {
         lastLate = late;
       }
     }
   }
+  if (mixed) MixVoiced(pulses, voicedNoise, periods, frameStarts, lowPasses, lowPassSize, excitation);
   return excitation;
 }
 

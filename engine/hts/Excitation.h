@@ -1,5 +1,6 @@
 // The source the vocoder's filter shapes: for voiced frames a train of
-// pulses at the voice's pitch, for unvoiced frames white noise.
+// pulses at the voice's pitch, mixed with noise above where the voice's
+// low-pass filter cuts them off, for unvoiced frames white noise.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +19,13 @@ namespace engine {
 // the square root of its period, so that voiced and unvoiced excitation both
 // have unit power per sample. The noise is the same on every run and every
 // platform.
-std::vector<double> MakeExcitation(const std::vector<double>& periods, const std::vector<std::size_t>& frameStarts);
+//
+// A voiced frame with a low-pass filter (`lowPassSize` taps, odd in number
+// and centred on the sample they make, one set per frame in `lowPasses`)
+// is the pulses through that filter plus noise through what it leaves
+// (the identity less the filter): pulses in the low band, noise above, unit
+// power across. Without filters, voiced frames are pulses alone.
+std::vector<double> MakeExcitation(const std::vector<double>& periods, const std::vector<std::size_t>& frameStarts,
+                                   const std::vector<double>& lowPasses = {}, std::size_t lowPassSize = 0);
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "CepstrumWarp.h"
 #include "EngineCodes.h"
 #include "FullContextLabels.h"
+#include "LowPassAtRate.h"
 #include "OutputRate.h"
 #include "ShapePitch.h"
 #include "Speed.h"
@@ -27,6 +28,7 @@ constexpr std::size_t kQuestionEndStretch = 160;
 
 constexpr std::size_t kSpectrumStream = 0;
 constexpr std::size_t kLogF0Stream = 1;
+constexpr std::size_t kLowPassStream = 2;
 
 // The vocoder's cost grows with the samples it makes, and all but the band
 // up to 4 kHz of a 48 kHz render is thrown away by the resampling. So the
@@ -67,13 +69,36 @@ const CepstrumWarp& VocoderWarp(HtsVoice& voice, double allPass, std::size_t ord
   return voice.vocoderWarp;
 }
 
+// A voice's third stream, where it has one, is a low-pass filter for the
+// pulses of its voiced frames (some 31 taps at 48 kHz): above where it cuts
+// off, at some 5 kHz, the voice is noise, as breath is. Brought to the
+// vocoder's rate it makes the same mix there; without it the band up to
+// 8 kHz would be harmonics to the top, a buzz.
+void LowPassesForVocoder(const HTS_PStreamSet& parameters, double voiceRate, VocoderFrames& frames) {
+  if (parameters.nstream <= kLowPassStream) return;
+  const HTS_PStream& lowPass = parameters.pstream[kLowPassStream];
+  const std::size_t count = frames.periods.size();
+  if (lowPass.length != count || lowPass.vector_length % 2 == 0) return;
+  frames.lowPassSize = 2 * kLowPassHalfWidth + 1;
+  frames.lowPasses.resize(count * frames.lowPassSize);
+  for (std::size_t frame = 0; frame < count; ++frame) {
+    double* taps = &frames.lowPasses[frame * frames.lowPassSize];
+    // The filter seldom changes from one frame to the next.
+    if (frame > 0 && std::equal(lowPass.par[frame], lowPass.par[frame] + lowPass.vector_length,
+                                lowPass.par[frame - 1])) {
+      std::copy(taps - frames.lowPassSize, taps, taps);
+      continue;
+    }
+    const std::vector<double> atRate =
+        LowPassAtRate(lowPass.par[frame], lowPass.vector_length, voiceRate, static_cast<double>(kVocoderRate));
+    std::copy(atRate.begin(), atRate.end(), taps);
+  }
+}
+
 // The generated parameters as the engine's vocoder takes them: every frame's
-// mel-cepstrum brought to its rate's band, and its pitch period at that
-// rate. The voice's third stream, a low-pass filter of 31 taps for its
-// 48 kHz pulses (the rest of the band gets noise), is the same filter in
-// every state, flat within 0.3 dB up to 4 kHz, the band the output keeps:
-// voiced frames are pulses alone, so it is left out.
-VocoderFrames FramesForVocoder(const HTS_PStreamSet& parameters, const CepstrumWarp& warp,
+// mel-cepstrum brought to its rate's band, its pitch period at that rate,
+// and its low-pass filter for the pulses where the voice has one.
+VocoderFrames FramesForVocoder(const HTS_PStreamSet& parameters, const CepstrumWarp& warp, double voiceRate,
                                double samplesPerFrame) {
   const HTS_PStream& spectra = parameters.pstream[kSpectrumStream];
   const HTS_PStream& logF0 = parameters.pstream[kLogF0Stream];
@@ -95,6 +120,7 @@ VocoderFrames FramesForVocoder(const HTS_PStreamSet& parameters, const CepstrumW
     if (logF0.msd_flag != nullptr && !logF0.msd_flag[frame]) continue;
     frames.periods[frame] = static_cast<double>(kVocoderRate) / std::exp(logF0.par[voiced++][0]);
   }
+  LowPassesForVocoder(parameters, voiceRate, frames);
   return frames;
 }
 
@@ -172,7 +198,7 @@ bool VocodeOwn(HtsVoice& voice, const HtsSettings& settings, double samplesPerFr
   const HTS_PStreamSet& parameters = voice.engine.pss;
   const std::size_t order = parameters.pstream[kSpectrumStream].vector_length - 1;
   const CepstrumWarp& warp = VocoderWarp(voice, AllPass(voice, settings), order);
-  CopySpeech(Vocode(FramesForVocoder(parameters, warp, samplesPerFrame)), speech);
+  CopySpeech(Vocode(FramesForVocoder(parameters, warp, static_cast<double>(voice.sampleRate), samplesPerFrame)), speech);
   return true;
 }
 

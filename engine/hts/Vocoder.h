@@ -14,6 +14,11 @@ struct VocoderFrames {
   std::vector<double> periods;     // pitch period per frame in samples; 0 for unvoiced
   double samplesPerFrame = 0.0;    // need not be whole
   double allPass = 0.0;
+  // Where the voice mixes noise into voiced frames: each frame's low-pass
+  // filter for the pulses at the rate of the speech, `lowPassSize` taps
+  // (see MakeExcitation); none, and voiced frames are pulses alone.
+  std::size_t lowPassSize = 0;
+  std::vector<double> lowPasses;
 };
 
 // The speech, frames x samplesPerFrame samples (rounded). Within each frame

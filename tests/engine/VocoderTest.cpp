@@ -11,6 +11,7 @@
 
 #include "Excitation.h"
 #include "FrameSamples.h"
+#include "LowPassAtRate.h"
 #include "MelCepstrumMagnitude.h"
 #include "MlsaFilter.h"
 #include "Vocoder.h"
@@ -120,6 +121,85 @@ TEST(Excitation, UnvoicedFramesAreNoiseOfUnitPowerTheSameOnEveryRun) {
   EXPECT_NEAR(sum / count, 0.0, 0.03);
   EXPECT_NEAR(squares / count, 1.0, 0.05);
   EXPECT_EQ(noise, MakeExcitation(periods, FrameStarts(periods.size(), 40.0)));
+}
+
+// A 31-tap low-pass at 48 kHz cutting off at `cutoff` hertz, like a voice's.
+std::vector<double> VoiceLikeLowPass(double cutoff) {
+  std::vector<double> taps(31);
+  const double band = 2.0 * cutoff / 48000.0;
+  for (std::size_t n = 0; n < taps.size(); ++n) {
+    const double offset = static_cast<double>(n) - 15.0;
+    const double x = std::numbers::pi * band * offset;
+    const double hamming = 0.54 + 0.46 * std::cos(std::numbers::pi * offset / 16.0);
+    taps[n] = band * (offset == 0.0 ? 1.0 : std::sin(x) / x) * hamming;
+  }
+  return taps;
+}
+
+// The magnitude of a centred filter's response at `hertz`.
+double Response(const std::vector<double>& taps, double rate, double hertz) {
+  std::complex<double> sum = 0.0;
+  const double centre = static_cast<double>(taps.size() - 1) / 2.0;
+  for (std::size_t n = 0; n < taps.size(); ++n) {
+    sum += taps[n] * std::polar(1.0, -2.0 * std::numbers::pi * hertz * (static_cast<double>(n) - centre) / rate);
+  }
+  return std::abs(sum);
+}
+
+TEST(LowPassAtRate, KeepsTheVoicesResponseUpToHalfTheLowerRate) {
+  for (double cutoff : {3000.0, 5000.0, 6500.0}) {
+    const std::vector<double> voice = VoiceLikeLowPass(cutoff);
+    const std::vector<double> atRate = LowPassAtRate(voice.data(), voice.size(), 48000.0, 16000.0);
+    ASSERT_EQ(atRate.size(), 2 * kLowPassHalfWidth + 1);
+    for (double hertz = 0.0; hertz <= 7500.0; hertz += 250.0) {
+      EXPECT_NEAR(Response(atRate, 16000.0, hertz), Response(voice, 48000.0, hertz), 0.02)
+          << "cut off at " << cutoff << ", at " << hertz << " Hz";
+    }
+  }
+}
+
+// Of the energy between `low` and `high` hertz of `samples` at 16 kHz, the
+// share that falls between the harmonics of a period of `period` samples
+// (which divides the number of samples): the aperiodic part.
+double AperiodicShare(const std::vector<double>& samples, std::size_t period, double low, double high) {
+  const double count = static_cast<double>(samples.size());
+  const std::size_t harmonicBins = samples.size() / period;
+  double between = 0.0, all = 0.0;
+  for (auto bin = static_cast<std::size_t>(low * count / 16000.0); bin <= static_cast<std::size_t>(high * count / 16000.0);
+       ++bin) {
+    std::complex<double> sum = 0.0;
+    for (std::size_t n = 0; n < samples.size(); ++n) {
+      sum += samples[n] * std::polar(1.0, -2.0 * std::numbers::pi * static_cast<double>(bin * n % samples.size()) / count);
+    }
+    all += std::norm(sum);
+    if (bin % harmonicBins != 0) between += std::norm(sum);
+  }
+  return between / all;
+}
+
+TEST(Excitation, VoicedFramesWithALowPassAreNoiseAboveItsCutOff) {
+  // 200 Hz at 16 kHz, the voice's low-pass cutting off at 5 kHz.
+  const std::vector<double> periods(80, 80.0);
+  const std::vector<double> voice = VoiceLikeLowPass(5000.0);
+  const std::vector<double> taps = LowPassAtRate(voice.data(), voice.size(), 48000.0, 16000.0);
+  std::vector<double> lowPasses;
+  for (std::size_t frame = 0; frame < periods.size(); ++frame) lowPasses.insert(lowPasses.end(), taps.begin(), taps.end());
+  const std::vector<std::size_t> starts = FrameStarts(periods.size(), 80.0);
+  const std::vector<double> mixed = MakeExcitation(periods, starts, lowPasses, taps.size());
+  const std::vector<double> pulses = MakeExcitation(periods, starts);
+  // Fifty whole periods from well inside.
+  const std::vector<double> mixedMiddle(mixed.begin() + 1200, mixed.begin() + 5200);
+  const std::vector<double> pulsesMiddle(pulses.begin() + 1200, pulses.begin() + 5200);
+
+  EXPECT_LT(AperiodicShare(pulsesMiddle, 80, 5500.0, 7500.0), 0.01);
+  EXPECT_GT(AperiodicShare(mixedMiddle, 80, 5500.0, 7500.0), 0.9);
+  EXPECT_LT(AperiodicShare(mixedMiddle, 80, 100.0, 3500.0), 0.05);
+  double squares = 0.0;
+  for (double sample : mixedMiddle) squares += sample * sample;
+  // Unit power but for the edge of the filter, where pulses and noise both
+  // pass at some half their amplitude: about 0.85 for this one.
+  EXPECT_NEAR(squares / static_cast<double>(mixedMiddle.size()), 0.85, 0.05);
+  EXPECT_EQ(mixed, MakeExcitation(periods, starts, lowPasses, taps.size()));
 }
 
 TEST(Vocoder, LastsItsFramesTimesTheFractionalFramePeriod) {
