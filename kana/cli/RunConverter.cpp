@@ -94,7 +94,7 @@ LatinDictionary LoadLatinWords() {
   constexpr std::string_view kBuilt = YOMIAGE_KANA_LATIN_WORDS;
   const std::string path = kBuilt.empty() ? platform::ExecutableDirectory() + "skk/SKK-JISYO.L" : std::string(kBuilt);
   const std::optional<std::string> bytes = platform::ReadFileBytes(path);
-  return bytes ? ReadSkkLatinWords(*bytes) : LatinDictionary{};
+  return bytes ? ReadSkkLatinWords(std::move(*bytes)) : LatinDictionary{};
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "reading/LatinWords.h"
 
-#include <unordered_set>
+#include <algorithm>
 #include <vector>
 
 #include "reading/ReadWords.h"
@@ -44,20 +44,29 @@ bool IsLatinKey(std::string_view key) {
 }
 
 // EUC-JP katakana (row 5) and the long-vowel mark as UTF-8; nothing when the
-// candidate holds anything else.
+// candidate holds anything else. Checked before anything is built: most
+// candidates that are not katakana fail on their first character.
+bool IsEucJpKatakanaPair(unsigned char lead, unsigned char trail, bool first) {
+  return (lead == 0xA5 && trail >= 0xA1 && trail <= 0xF6) || (lead == 0xA1 && trail == 0xBC && !first);
+}
+
 std::optional<std::string> KatakanaFromEucJp(std::string_view candidate) {
   if (candidate.size() < 2 || candidate.size() % 2 != 0) return std::nullopt;
-  std::string katakana;
   for (std::size_t at = 0; at < candidate.size(); at += 2) {
-    const auto lead = static_cast<unsigned char>(candidate[at]);
-    const auto trail = static_cast<unsigned char>(candidate[at + 1]);
-    if (lead == 0xA5 && trail >= 0xA1 && trail <= 0xF6) {
-      AppendUtf8(katakana, U'\u30A1' + (trail - 0xA1));
-    } else if (lead == 0xA1 && trail == 0xBC && at > 0) {
-      katakana += "ー";
-    } else {
+    if (!IsEucJpKatakanaPair(static_cast<unsigned char>(candidate[at]),
+                             static_cast<unsigned char>(candidate[at + 1]), at == 0)) {
       return std::nullopt;
     }
+  }
+  std::string katakana;
+  katakana.reserve(candidate.size() / 2 * 3);
+  for (std::size_t at = 0; at < candidate.size(); at += 2) {
+    const auto trail = static_cast<unsigned char>(candidate[at + 1]);
+    // ァ (U+30A1) .. ヶ (U+30F6) and ー (U+30FC) are all E3 82 xx or E3 83 xx.
+    const char32_t code = candidate[at] == '\xA1' ? U'\u30FC' : U'\u30A1' + (trail - 0xA1);
+    katakana += '\xE3';
+    katakana += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    katakana += static_cast<char>(0x80 | (code & 0x3F));
   }
   return katakana;
 }
@@ -78,9 +87,23 @@ std::optional<std::string> FirstKatakanaCandidate(std::string_view candidates) {
 std::optional<std::string> LookUp(const LatinDictionary& dictionary, std::string_view word) {
   const std::string lower = Lower(word);
   if (std::optional<std::string_view> corrected = CorrectedLatinReading(lower)) return std::string(*corrected);
-  const auto found = dictionary.katakanaByWord.find(lower);
-  if (found == dictionary.katakanaByWord.end()) return std::nullopt;
-  return found->second;
+  return SkkKatakana(dictionary, lower);
+}
+
+char LowerCase(char c) { return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
+
+int CompareLetters(std::string_view left, std::string_view right) {
+  const std::size_t common = std::min(left.size(), right.size());
+  for (std::size_t at = 0; at < common; ++at) {
+    const char a = LowerCase(left[at]);
+    const char b = LowerCase(right[at]);
+    if (a != b) return a < b ? -1 : 1;
+  }
+  return left.size() == right.size() ? 0 : (left.size() < right.size() ? -1 : 1);
+}
+
+std::string_view KeyOf(const LatinDictionary& dictionary, const LatinDictionary::Entry& entry) {
+  return std::string_view(dictionary.skk).substr(entry.key, entry.keyLength);
 }
 
 // Full-width letters, hyphens and apostrophes as ASCII; nothing for any
@@ -208,32 +231,55 @@ std::optional<std::string_view> CorrectedLatinReading(std::string_view lowerCase
   return std::nullopt;
 }
 
-LatinDictionary ReadSkkLatinWords(std::string_view eucJp) {
+LatinDictionary ReadSkkLatinWords(std::string eucJp) {
   LatinDictionary dictionary;
-  // Where a word has entries in both cases (aids, AIDS), the lower-case one
-  // is the ordinary word.
-  std::unordered_set<std::string> fromCapitals;
-  while (!eucJp.empty()) {
-    const std::size_t lineEnd = eucJp.find('\n');
-    std::string_view line = eucJp.substr(0, lineEnd);
-    eucJp.remove_prefix(lineEnd == std::string_view::npos ? eucJp.size() : lineEnd + 1);
-    if (line.empty() || !IsAsciiLetter(line.front())) continue;
-    const std::size_t keyEnd = line.find(" /");
-    if (keyEnd == std::string_view::npos) continue;
-    const std::string_view key = line.substr(0, keyEnd);
-    if (!IsLatinKey(key)) continue;
-    std::optional<std::string> katakana = FirstKatakanaCandidate(line.substr(keyEnd + 2));
-    if (!katakana) continue;
-    std::string lower = Lower(key);
-    const bool lowerCaseKey = lower == key;
-    const auto [entry, added] = dictionary.katakanaByWord.try_emplace(lower, *katakana);
-    if (added) {
-      if (!lowerCaseKey) fromCapitals.insert(std::move(lower));
-    } else if (lowerCaseKey && fromCapitals.erase(lower) != 0) {
-      entry->second = std::move(*katakana);
+  dictionary.skk = std::move(eucJp);
+  const std::string_view skk = dictionary.skk;
+  if (skk.size() > UINT32_MAX) return {};
+  for (std::size_t lineStart = 0; lineStart < skk.size();) {
+    std::size_t lineEnd = skk.find('\n', lineStart);
+    if (lineEnd == std::string_view::npos) lineEnd = skk.size();
+    const std::string_view line = skk.substr(lineStart, lineEnd - lineStart);
+    const std::size_t keyEnd = !line.empty() && IsAsciiLetter(line.front()) ? line.find(" /") : std::string_view::npos;
+    if (keyEnd != std::string_view::npos && IsLatinKey(line.substr(0, keyEnd))) {
+      const LatinDictionary::Entry entry{static_cast<std::uint32_t>(lineStart), static_cast<std::uint32_t>(keyEnd),
+                                         static_cast<std::uint32_t>(lineStart + keyEnd + 2),
+                                         static_cast<std::uint32_t>(line.size() - keyEnd - 2)};
+      const std::string_view key = line.substr(0, keyEnd);
+      const bool capitals = std::any_of(key.begin(), key.end(), IsUpper);
+      (capitals ? dictionary.otherEntries : dictionary.lowerCaseEntries).push_back(entry);
+    }
+    lineStart = lineEnd + 1;
+  }
+  // SKK files keep their entries sorted; sorting is only for one that does not.
+  const auto inByteOrder = [&dictionary](const LatinDictionary::Entry& left, const LatinDictionary::Entry& right) {
+    return KeyOf(dictionary, left) < KeyOf(dictionary, right);
+  };
+  if (!std::is_sorted(dictionary.lowerCaseEntries.begin(), dictionary.lowerCaseEntries.end(), inByteOrder)) {
+    std::stable_sort(dictionary.lowerCaseEntries.begin(), dictionary.lowerCaseEntries.end(), inByteOrder);
+  }
+  std::stable_sort(dictionary.otherEntries.begin(), dictionary.otherEntries.end(),
+                   [&dictionary](const LatinDictionary::Entry& left, const LatinDictionary::Entry& right) {
+                     return CompareLetters(KeyOf(dictionary, left), KeyOf(dictionary, right)) < 0;
+                   });
+  return dictionary;
+}
+
+std::optional<std::string> SkkKatakana(const LatinDictionary& dictionary, std::string_view word) {
+  const std::string lower = Lower(word);
+  // The lower-case entry is the ordinary word (aids), before any in capitals (AIDS).
+  for (const std::vector<LatinDictionary::Entry>* entries : {&dictionary.lowerCaseEntries, &dictionary.otherEntries}) {
+    auto entry = std::lower_bound(entries->begin(), entries->end(), lower,
+                                  [&dictionary](const LatinDictionary::Entry& candidate, std::string_view wanted) {
+                                    return CompareLetters(KeyOf(dictionary, candidate), wanted) < 0;
+                                  });
+    for (; entry != entries->end() && CompareLetters(KeyOf(dictionary, *entry), lower) == 0; ++entry) {
+      const std::string_view candidates =
+          std::string_view(dictionary.skk).substr(entry->candidates, entry->candidatesLength);
+      if (std::optional<std::string> katakana = FirstKatakanaCandidate(candidates)) return katakana;
     }
   }
-  return dictionary;
+  return std::nullopt;
 }
 
 std::optional<Word> ReadLatinWord(const LatinDictionary& dictionary, std::string_view fullWidth) {

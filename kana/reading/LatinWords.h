@@ -3,25 +3,37 @@
 // whose key is a Latin word.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "reading/Word.h"
 
 namespace kana {
 
+// An SKK dictionary's bytes (EUC-JP, as Debian ships it) with the places of
+// its entries whose key is a Latin word (letters, and ' or - inside). Only
+// the entries looked up are ever decoded: indexing costs little more than
+// finding the lines.
 struct LatinDictionary {
-  // Lower-case ASCII word (letters, and ' or - inside) -> katakana, UTF-8.
-  std::unordered_map<std::string, std::string> katakanaByWord;
-  bool Empty() const { return katakanaByWord.empty(); }
+  struct Entry {
+    std::uint32_t key = 0, keyLength = 0;                // the key's bytes
+    std::uint32_t candidates = 0, candidatesLength = 0;  // "cand1/cand2;note/..."
+  };
+  std::string skk;
+  std::vector<Entry> lowerCaseEntries;  // keys all in lower case, in byte order (the file's own)
+  std::vector<Entry> otherEntries;      // keys with capitals (AIDS), in order without regard to case
+  bool Empty() const { return lowerCaseEntries.empty() && otherEntries.empty(); }
 };
 
-// The entries of an SKK dictionary (EUC-JP bytes, as Debian ships it) whose
-// key is a Latin word, each with its first candidate that is all katakana;
-// a few first candidates that are wrong for ordinary text are corrected.
-LatinDictionary ReadSkkLatinWords(std::string_view eucJp);
+LatinDictionary ReadSkkLatinWords(std::string eucJp);
+
+// The first candidate that is all katakana (UTF-8) of the word's entry, its
+// case ignored; where a word has entries in both cases (aids, AIDS), the
+// lower-case one, the ordinary word. Nothing when there is none.
+std::optional<std::string> SkkKatakana(const LatinDictionary& dictionary, std::string_view word);
 
 // The project's own readings for the Latin words whose first SKK candidate
 // is wrong for ordinary text (java ジャワ), or that SKK lacks as katakana.

@@ -65,15 +65,13 @@ TEST(LatinWords, SkkEntriesGiveTheirFirstKatakanaCandidate) {
     std::string word;
     std::optional<std::string> katakana;
   } rows[] = {
-      {"python", "パイソン"}, {"network", "ネットワーク"}, {"i", "アイ"},
-      {"aids", "エイド"},     {"ieee", "アイトリプルイー"}, {"x11", std::nullopt},
+      {"python", "パイソン"}, {"PYTHON", "パイソン"}, {"network", "ネットワーク"}, {"i", "アイ"},
+      {"aids", "エイド"},     {"AIDS", "エイド"},       {"ieee", "アイトリプルイー"}, {"x11", std::nullopt},
+      {"pytho", std::nullopt}, {"pythons", std::nullopt},
       {"zzz", std::nullopt},  {"zzz>", std::nullopt},      {"あi", std::nullopt},
   };
   for (const auto& row : rows) {
-    const auto found = dictionary.katakanaByWord.find(row.word);
-    const std::optional<std::string> katakana =
-        found == dictionary.katakanaByWord.end() ? std::nullopt : std::optional<std::string>(found->second);
-    EXPECT_EQ(katakana, row.katakana) << row.word;
+    EXPECT_EQ(kana::SkkKatakana(dictionary, row.word), row.katakana) << row.word;
   }
 }
 
