@@ -8,6 +8,7 @@
 //
 // Prints one line for each pair and one for all of them:
 //   frames_a frames_b voiced_frames median_f0_difference mean_distance
+//   mean_distance_over_500_Hz_bands
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -128,6 +129,7 @@ std::vector<Frame> Analyse(const std::vector<double>& samples) {
 struct Comparison {
   std::vector<double> pitchDifferences;  // half-tones
   std::vector<double> distances;         // decibels
+  std::vector<double> bandDistances;     // decibels, over bands of 500 Hz
 };
 
 void Compare(const std::vector<Frame>& framesA, const std::vector<Frame>& framesB, Comparison& comparison) {
@@ -142,19 +144,37 @@ void Compare(const std::vector<Frame>& framesA, const std::vector<Frame>& frames
       squares += decibels * decibels;
     }
     comparison.distances.push_back(std::sqrt(squares / static_cast<double>(x.spectrum.size())));
+    // The same over the power of whole bands: a noise's periodogram scatters
+    // by some 5.6 dB from bin to bin, two draws of it by 8 dB, which the
+    // bands average away.
+    const std::size_t bandBins = static_cast<std::size_t>(500.0 * static_cast<double>(analysis.window) / analysis.rate);
+    double bandSquares = 0.0;
+    std::size_t bands = 0;
+    for (std::size_t first = 0; first + bandBins <= x.spectrum.size(); first += bandBins, ++bands) {
+      double powerX = 0.0, powerY = 0.0;
+      for (std::size_t bin = first; bin < first + bandBins; ++bin) {
+        powerX += x.spectrum[bin];
+        powerY += y.spectrum[bin];
+      }
+      const double decibels = 10.0 * std::log10(powerX / powerY);
+      bandSquares += decibels * decibels;
+    }
+    comparison.bandDistances.push_back(std::sqrt(bandSquares / static_cast<double>(bands)));
   }
 }
 
 void Report(const char* name, double framesA, double framesB, Comparison comparison) {
   std::vector<double>& pitch = comparison.pitchDifferences;
-  double median = 0.0, mean = 0.0;
+  double median = 0.0, mean = 0.0, bandMean = 0.0;
   if (!pitch.empty()) {
     std::nth_element(pitch.begin(), pitch.begin() + pitch.size() / 2, pitch.end());
     median = pitch[pitch.size() / 2];
     for (double distance : comparison.distances) mean += distance;
     mean /= static_cast<double>(comparison.distances.size());
+    for (double distance : comparison.bandDistances) bandMean += distance;
+    bandMean /= static_cast<double>(comparison.bandDistances.size());
   }
-  std::printf("%s %.2f %.2f %zu %.3f %.3f\n", name, framesA, framesB, pitch.size(), median, mean);
+  std::printf("%s %.2f %.2f %zu %.3f %.3f %.3f\n", name, framesA, framesB, pitch.size(), median, mean, bandMean);
 }
 
 }  // namespace
@@ -184,6 +204,7 @@ int main(int argc, char** argv) {
     Report(argv[pair], framesA, framesB, one);
     all.pitchDifferences.insert(all.pitchDifferences.end(), one.pitchDifferences.begin(), one.pitchDifferences.end());
     all.distances.insert(all.distances.end(), one.distances.begin(), one.distances.end());
+    all.bandDistances.insert(all.bandDistances.end(), one.bandDistances.begin(), one.bandDistances.end());
     allA += framesA;
     allB += framesB;
   }

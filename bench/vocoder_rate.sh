@@ -54,7 +54,7 @@ sentences=(
 )
 phrases_of() { local marks=${1//[^、。？]/}; echo $(( ${#marks} + 1 )); }
 
-printf '%-8s %-5s %9s %9s %8s %8s\n' voice line "frames" "diff" "F0 ht" "LSD dB"
+printf '%-8s %-5s %9s %9s %8s %8s %8s\n' voice line "frames" "diff" "F0 ht" "LSD dB" "bands dB"
 longest_excess=0
 for voice in "${voices[@]}"; do
   pairs=()
@@ -67,7 +67,7 @@ for voice in "${voices[@]}"; do
     pairs+=("$work/$voice-$k-own.wav" "$work/$voice-$k-voice-rate.wav")
   done
   k=0
-  while read -r name frames other voiced f0 lsd; do
+  while read -r name frames other voiced f0 lsd bands; do
     diff=$(awk -v a="$frames" -v b="$other" 'BEGIN { d = a - b; print (d < 0) ? -d : d }')
     line=$k
     if [ "$name" = all ]; then
@@ -76,8 +76,8 @@ for voice in "${voices[@]}"; do
       excess=$(awk -v d="$diff" -v p="$(phrases_of "${sentences[$k]}")" 'BEGIN { print d - p }')
       longest_excess=$(awk -v a="$excess" -v b="$longest_excess" 'BEGIN { print (a > b) ? a : b }')
     fi
-    printf '%-8s %-5s %9.1f %9.2f %8.3f %8.2f\n' "$voice" "$line" "$frames" "$diff" "$f0" "$lsd"
-    [ "$name" = all ] && echo "$voice $f0 $lsd" >> "$work/totals"
+    printf '%-8s %-5s %9.1f %9.2f %8.3f %8.2f %8.2f\n' "$voice" "$line" "$frames" "$diff" "$f0" "$lsd" "$bands"
+    [ "$name" = all ] && echo "$voice $f0 $lsd $bands" >> "$work/totals"
     k=$((k + 1))
   done < <("$compare" "${pairs[@]}")
 done
@@ -91,11 +91,11 @@ done
 audio=$(soxi -D "$work/long.wav")
 
 awk -v excess="$longest_excess" -v goal="$goal" -v audio="$audio" -v slow="$best_voice_rate" -v fast="$best_own" '
-  { if ($2 > f0) f0 = $2; if ($3 > lsd) lsd = $3 }
+  { if ($2 > f0) f0 = $2; if ($3 > lsd) lsd = $3; if ($4 > bands) bands = $4 }
   END {
     printf "length: at most %s frames beyond one per phrase (goal <= 0: %s)\n", excess, (excess <= 0) ? "met" : "MISSED"
     printf "pitch: worst voice %.3f half-tones (goal <= 0.3: %s)\n", f0, (f0 <= 0.3) ? "met" : "MISSED"
-    printf "spectra: worst voice %.2f dB (goal <= %s: %s)\n", lsd, goal, (lsd <= goal) ? "met" : "MISSED"
+    printf "spectra: worst voice %.2f dB (goal <= %s: %s); over 500 Hz bands %.2f dB\n", lsd, goal, (lsd <= goal) ? "met" : "MISSED", bands
     printf "CPU for %.1f s of audio: %.3f s by libhtsengine at 48 kHz (%.0fx real time), %.3f s by the engine'"'"'s vocoder at 16 kHz (%.0fx real time)\n",
            audio, slow, audio / slow, fast, audio / fast
   }' "$work/totals"
