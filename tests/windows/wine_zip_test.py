@@ -78,7 +78,7 @@ def render_on_linux(script):
 def convert_on_linux(path, options=()):
     """What the Linux build's converter writes for a file, with no user
     dictionary."""
-    return subprocess.run([str(LINUX_BUILD / "yomiage-kana"), *options, str(path)],
+    return subprocess.run([str(LINUX_BUILD / "yomiage-kana"), *options, path.name], cwd=path.parent,
                           env={"LC_ALL": "C.UTF-8", "PATH": "/usr/bin:/bin",
                                "XDG_CONFIG_HOME": "/nonexistent"},
                           capture_output=True, timeout=120)
@@ -155,6 +155,7 @@ class Voices(unittest.TestCase):
     def test_every_voice_sounds_as_on_linux(self):
         rows = [(voice, 100) for voice in linux_hts_voices()] + [("default", 60), ("default", 200)]
         spoken = {}
+        spoken_on_linux = {}
         for voice, speed in rows:
             with self.subTest(voice=voice, speed=speed):
                 script = f"<-d:{voice}><-S:{speed}>{TEXT}"
@@ -171,10 +172,12 @@ class Voices(unittest.TestCase):
                 self.assertGreater(max(map(abs, samples)), 3000)
                 if speed == 100:
                     spoken[voice] = samples
-        # Each voice is a voice of its own, not the default one again.
+                    spoken_on_linux[voice] = linux
+        # Each voice is a voice of its own, not the default one again, where
+        # it is one on Linux (f2 is f1-happy by another name).
         for voice, samples in spoken.items():
             for other, other_samples in spoken.items():
-                if voice < other:
+                if voice < other and largest_difference(spoken_on_linux[voice], spoken_on_linux[other]) > 1000:
                     with self.subTest(voice=voice, other=other):
                         self.assertGreater(largest_difference(samples, other_samples), 1000)
 
@@ -184,7 +187,8 @@ class VoiceData(unittest.TestCase):
 
     def test_beside_the_library_or_one_folder_up(self):
         engine = FOLDER / "dll" / "default" / "AquesTalk.dll"
-        voice_data = next((FOLDER / "dll").glob("*.htsvoice"))
+        # The default voice's data: a folder speaks whatever voice file it holds.
+        voice_data = FOLDER / "dll" / "nitech_jp_atr503_m001.htsvoice"
         default_voice = render_on_windows(f"<-d:default>{TEXT}")[1]
         # 表 ends in the byte 0x5C: the folder above must still be found.
         added = FOLDER / "dll" / "表現"
