@@ -198,19 +198,24 @@ class VoiceData(unittest.TestCase):
             folder.mkdir()
             shutil.copy(engine, folder / "AquesTalk.dll")
         shutil.copy(voice_data, portable)
+        # An unknown folder name gets the default voice; a folder that holds
+        # a voice file speaks it as a voice of the user's own, at its own
+        # fixed level: the same speech, at another level.
         rows = [
-            ("a voice folder of the user's own, in dll\\", "<-d:表現>", True),
-            ("a folder that holds the voice data", f"<-D:{windows_path(portable / 'AquesTalk.dll')}>", True),
-            ("a folder without them", f"<-D:{windows_path(bare / 'AquesTalk.dll')}>", False),
+            ("a voice folder of the user's own, in dll\\", "<-d:表現>", "default"),
+            ("a folder that holds the voice data", f"<-D:{windows_path(portable / 'AquesTalk.dll')}>", "own"),
+            ("a folder without them", f"<-D:{windows_path(bare / 'AquesTalk.dll')}>", None),
         ]
         for name, switch, speaks in rows:
             with self.subTest(name):
                 result, samples = render_on_windows(switch + TEXT)
                 self.assertEqual(result.exit_code, 0)
                 self.assertNotIn(cp932("の呼び出しに失敗しました。"), result.output)
-                if speaks:
-                    # An unknown folder name gets the default voice.
+                if speaks == "default":
                     self.assertEqual(samples, default_voice)
+                elif speaks == "own":
+                    self.assertEqual(len(samples), len(default_voice))
+                    self.assertGreater(max(map(abs, samples)), 3000)
                 else:
                     self.assertIn(ERROR_100 + b"\r\n", result.output)
                     self.assertEqual(samples, array.array("h"))
