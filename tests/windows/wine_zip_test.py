@@ -78,7 +78,7 @@ def render_on_linux(script):
 def convert_on_linux(path, options=()):
     """What the Linux build's converter writes for a file, with no user
     dictionary."""
-    return subprocess.run([str(LINUX_BUILD / "yomiage-kana"), *options, str(path)],
+    return subprocess.run([str(LINUX_BUILD / "yomiage-kana"), *options, path.name], cwd=path.parent,
                           env={"LC_ALL": "C.UTF-8", "PATH": "/usr/bin:/bin",
                                "XDG_CONFIG_HOME": "/nonexistent"},
                           capture_output=True, timeout=120)
@@ -155,6 +155,7 @@ class Voices(unittest.TestCase):
     def test_every_voice_sounds_as_on_linux(self):
         rows = [(voice, 100) for voice in linux_hts_voices()] + [("default", 60), ("default", 200)]
         spoken = {}
+        spoken_on_linux = {}
         for voice, speed in rows:
             with self.subTest(voice=voice, speed=speed):
                 script = f"<-d:{voice}><-S:{speed}>{TEXT}"
@@ -171,10 +172,12 @@ class Voices(unittest.TestCase):
                 self.assertGreater(max(map(abs, samples)), 3000)
                 if speed == 100:
                     spoken[voice] = samples
-        # Each voice is a voice of its own, not the default one again.
+                    spoken_on_linux[voice] = linux
+        # Each voice is a voice of its own, not the default one again, where
+        # it is one on Linux (f2 is f1-happy by another name).
         for voice, samples in spoken.items():
             for other, other_samples in spoken.items():
-                if voice < other:
+                if voice < other and largest_difference(spoken_on_linux[voice], spoken_on_linux[other]) > 1000:
                     with self.subTest(voice=voice, other=other):
                         self.assertGreater(largest_difference(samples, other_samples), 1000)
 
@@ -184,7 +187,8 @@ class VoiceData(unittest.TestCase):
 
     def test_beside_the_library_or_one_folder_up(self):
         engine = FOLDER / "dll" / "default" / "AquesTalk.dll"
-        voice_data = next((FOLDER / "dll").glob("*.htsvoice"))
+        # The default voice's data: a folder speaks whatever voice file it holds.
+        voice_data = FOLDER / "dll" / "nitech_jp_atr503_m001.htsvoice"
         default_voice = render_on_windows(f"<-d:default>{TEXT}")[1]
         # 表 ends in the byte 0x5C: the folder above must still be found.
         added = FOLDER / "dll" / "表現"
@@ -194,19 +198,24 @@ class VoiceData(unittest.TestCase):
             folder.mkdir()
             shutil.copy(engine, folder / "AquesTalk.dll")
         shutil.copy(voice_data, portable)
+        # An unknown folder name gets the default voice; a folder that holds
+        # a voice file speaks it as a voice of the user's own, at its own
+        # fixed level: the same speech, at another level.
         rows = [
-            ("a voice folder of the user's own, in dll\\", "<-d:表現>", True),
-            ("a folder that holds the voice data", f"<-D:{windows_path(portable / 'AquesTalk.dll')}>", True),
-            ("a folder without them", f"<-D:{windows_path(bare / 'AquesTalk.dll')}>", False),
+            ("a voice folder of the user's own, in dll\\", "<-d:表現>", "default"),
+            ("a folder that holds the voice data", f"<-D:{windows_path(portable / 'AquesTalk.dll')}>", "own"),
+            ("a folder without them", f"<-D:{windows_path(bare / 'AquesTalk.dll')}>", None),
         ]
         for name, switch, speaks in rows:
             with self.subTest(name):
                 result, samples = render_on_windows(switch + TEXT)
                 self.assertEqual(result.exit_code, 0)
                 self.assertNotIn(cp932("の呼び出しに失敗しました。"), result.output)
-                if speaks:
-                    # An unknown folder name gets the default voice.
+                if speaks == "default":
                     self.assertEqual(samples, default_voice)
+                elif speaks == "own":
+                    self.assertEqual(len(samples), len(default_voice))
+                    self.assertGreater(max(map(abs, samples)), 3000)
                 else:
                     self.assertIn(ERROR_100 + b"\r\n", result.output)
                     self.assertEqual(samples, array.array("h"))
