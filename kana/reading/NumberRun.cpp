@@ -71,9 +71,12 @@ bool IsPlainDigits(std::string_view digits) {
   return true;
 }
 
+// The number's value for comparisons, held at a billion: a run of digits
+// may be of any length.
 int ValueOf(std::string_view digits) {
+  constexpr int kHeldAt = 1'000'000'000;
   int value = 0;
-  for (char c : digits) value = value * 10 + (c - '0');
+  for (char c : digits) value = value >= kHeldAt / 10 ? kHeldAt : value * 10 + (c - '0');
   return value;
 }
 
