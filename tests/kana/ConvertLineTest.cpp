@@ -4,36 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Analyser.h"
-#include "convert/ConvertLine.h"
+#include "ConvertLineFixture.h"
 
 namespace {
 
-struct Row {
-  std::string text;
-  std::string notation;
-};
+using kanatest::Row;
 
-class ConvertLineTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    kana::OpenedAnalyser opened = kana::OpenAnalyser(YOMIAGE_KANA_DICTIONARY);
-    ASSERT_TRUE(opened.analyser) << opened.error;
-    analyser_ = std::move(opened.analyser);
-  }
-  static void TearDownTestSuite() { analyser_.reset(); }
-
-  kana::ConvertedLine Convert(const std::string& text) const {
-    return kana::ConvertLine(kana::Converter{analyser_.get(), &userWords_}, text);
-  }
-  void CheckRows(const std::vector<Row>& rows) const {
-    for (const Row& row : rows) EXPECT_EQ(Convert(row.text).notation, row.notation) << row.text;
-  }
-
-  static kana::AnalyserHandle analyser_;
-  kana::UserDictionary userWords_;
-};
-kana::AnalyserHandle ConvertLineTest::analyser_;
+class ConvertLineTest : public kanatest::ConvertLineFixture {};
 
 TEST_F(ConvertLineTest, NumbersAreReadWholeWithTheirCounters) {
   CheckRows({

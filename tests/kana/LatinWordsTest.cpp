@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Analyser.h"
-#include "convert/ConvertLine.h"
+#include "ConvertLineFixture.h"
 #include "reading/LatinWords.h"
 #include "text/Utf8.h"
 
@@ -128,22 +127,10 @@ TEST(LatinWords, LoanwordAccentFallsOnTheThirdMoraFromTheEnd) {
   for (const auto& row : rows) EXPECT_EQ(kana::LoanwordAccent(row.katakana), row.accent) << row.katakana;
 }
 
-class LatinWordsInText : public ::testing::Test {
+class LatinWordsInText : public kanatest::ConvertLineFixture {
  protected:
-  static void SetUpTestSuite() {
-    kana::OpenedAnalyser opened = kana::OpenAnalyser(YOMIAGE_KANA_DICTIONARY);
-    ASSERT_TRUE(opened.analyser) << opened.error;
-    analyser_ = std::move(opened.analyser);
-  }
-  static void TearDownTestSuite() { analyser_.reset(); }
-  std::string Convert(const std::string& text) const {
-    return kana::ConvertLine(kana::Converter{analyser_.get(), &userWords_, &latinWords_}, text).notation;
-  }
-  static kana::AnalyserHandle analyser_;
-  kana::UserDictionary userWords_;
-  kana::LatinDictionary latinWords_ = Fixture();
+  void SetUp() override { latinWords_ = Fixture(); }
 };
-kana::AnalyserHandle LatinWordsInText::analyser_;
 
 TEST_F(LatinWordsInText, ReadInSentences) {
   const struct {
@@ -157,12 +144,12 @@ TEST_F(LatinWordsInText, ReadInSentences) {
       {"power point", "ぱわーぽ'いんと。"},  // two words, which compound as nouns do
       {"Pythonサーバー", "ぱいそんさ'ーばー。"},           // compounds with a noun after it
   };
-  for (const auto& row : rows) EXPECT_EQ(Convert(row.text), row.notation) << row.text;
+  for (const auto& row : rows) EXPECT_EQ(Convert(row.text).notation, row.notation) << row.text;
 }
 
 TEST_F(LatinWordsInText, UserWordWinsOverTheWordList) {
   ASSERT_TRUE(kana::AddUserWords(userWords_, "python\tぱいせん\n").empty());
-  EXPECT_EQ(Convert("pythonを使う").substr(0, 12), "ぱいせん");
+  EXPECT_EQ(Convert("pythonを使う").notation.substr(0, 12), "ぱいせん");
 }
 
 }  // namespace
