@@ -5,6 +5,7 @@
 
 #include "reading/ReadWords.h"
 #include "text/Morae.h"
+#include "text/Normalise.h"
 #include "text/Utf8.h"
 
 namespace kana {
@@ -26,11 +27,11 @@ bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
 
+char LowerCase(char c) { return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
+
 std::string Lower(std::string_view word) {
   std::string lower(word);
-  for (char& c : lower) {
-    if (IsUpper(c)) c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : lower) c = LowerCase(c);
   return lower;
 }
 
@@ -89,8 +90,6 @@ std::optional<std::string> LookUp(const LatinDictionary& dictionary, std::string
   if (std::optional<std::string_view> corrected = CorrectedLatinReading(lower)) return std::string(*corrected);
   return SkkKatakana(dictionary, lower);
 }
-
-char LowerCase(char c) { return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
 
 int CompareLetters(std::string_view left, std::string_view right) {
   const std::size_t common = std::min(left.size(), right.size());
@@ -154,14 +153,9 @@ std::vector<std::string_view> SplitJoinedWord(std::string_view word) {
   return parts;
 }
 
-std::string FullWidth(std::string_view ascii) {
-  std::string fullWidth;
-  for (char c : ascii) AppendUtf8(fullWidth, U'！' + static_cast<char32_t>(c - '!'));
-  return fullWidth;
-}
-
 std::string Spelled(std::string_view letters) {
-  std::optional<Word> spelled = SpellLatin(FullWidth(letters));
+  // The letter names are the dictionary's, for letters as it writes them.
+  std::optional<Word> spelled = SpellLatin(NormaliseText(letters).text);
   return spelled ? spelled->pronunciation : std::string();
 }
 
@@ -266,14 +260,14 @@ LatinDictionary ReadSkkLatinWords(std::string eucJp) {
 }
 
 std::optional<std::string> SkkKatakana(const LatinDictionary& dictionary, std::string_view word) {
-  const std::string lower = Lower(word);
-  // The lower-case entry is the ordinary word (aids), before any in capitals (AIDS).
+  // Keys are compared without regard to case. The lower-case entry is the
+  // ordinary word (aids), before any in capitals (AIDS).
   for (const std::vector<LatinDictionary::Entry>* entries : {&dictionary.lowerCaseEntries, &dictionary.otherEntries}) {
-    auto entry = std::lower_bound(entries->begin(), entries->end(), lower,
+    auto entry = std::lower_bound(entries->begin(), entries->end(), word,
                                   [&dictionary](const LatinDictionary::Entry& candidate, std::string_view wanted) {
                                     return CompareLetters(KeyOf(dictionary, candidate), wanted) < 0;
                                   });
-    for (; entry != entries->end() && CompareLetters(KeyOf(dictionary, *entry), lower) == 0; ++entry) {
+    for (; entry != entries->end() && CompareLetters(KeyOf(dictionary, *entry), word) == 0; ++entry) {
       const std::string_view candidates =
           std::string_view(dictionary.skk).substr(entry->candidates, entry->candidatesLength);
       if (std::optional<std::string> katakana = FirstKatakanaCandidate(candidates)) return katakana;
