@@ -287,18 +287,22 @@ class WideNames(unittest.TestCase):
     """Names that the ANSI code page cannot spell: the command line, the
     program's own folder, files and libraries are taken in UTF-16."""
 
-    def test_files_named_outside_the_ansi_code_page(self):
-        # é, 〜 (U+301C) and an emoji have no CP932 form; 〜 came back from
-        # CP932 as ～ (U+FF5E). The WAV's name is made from the name as typed.
-        rows = [
-            ("a script, Japanese Windows", [], ["-o", "é〜😀.txt"], "é〜😀.wav"),
-            ("a script, English Windows", ENGLISH_WINDOWS, ["-o", "é〜😀.txt"], "é〜😀.wav"),
-            ("an output file", ENGLISH_WINDOWS, ["-f:出力😀.wav", "é〜😀.txt"], "出力😀.wav"),
+    def test_files_opened_by_the_names_as_typed(self):
+        # 〜 (U+301C), − (U+2212), é, Ⅻ and an emoji have no CP932 form of
+        # their own: 〜 came back from CP932 as ～ (U+FF5E), the others as
+        # look-alikes or "?", so such a file did not open. The WAV's name is
+        # made from the name as typed.
+        rows = [(name, "Japanese Windows", [], ["-o", f"{name}.txt"], f"{name}.wav")
+                for name in ["story", "物語", "a〜b", "a−b", "café", "Ⅻ", "😀"]]
+        rows += [
+            ("物語", "English Windows", ENGLISH_WINDOWS, ["-o", "物語.txt"], "物語.wav"),
+            ("é〜😀", "English Windows", ENGLISH_WINDOWS, ["-o", "é〜😀.txt"], "é〜😀.wav"),
+            ("story", "an output file", ENGLISH_WINDOWS, ["-f:出力😀.wav", "story.txt"], "出力😀.wav"),
         ]
-        for name, locale, arguments, written in rows:
-            with self.subTest(name):
+        for name, where, locale, arguments, written in rows:
+            with self.subTest(name=name, where=where):
                 installation = install("default")
-                (installation.root / "é〜😀.txt").write_bytes(cp932("あ。"))
+                (installation.root / f"{name}.txt").write_bytes(cp932("あ。"))
                 result = installation.run(arguments, locale)
                 self.assertEqual(result.exit_code, 0, result.errors)
                 self.assertEqual(result.output, lines("【音声記号】あ。"))
