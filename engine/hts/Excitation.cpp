@@ -96,6 +96,20 @@ struct Noise {
 constexpr std::uint64_t kUnvoicedSeed = 0x9E3779B97F4A7C15ULL;
 constexpr std::uint64_t kVoicedSeed = 0xD1B54A32D192ED03ULL;
 
+// The generator's state for `seed` drawn `variant` away: the seed itself
+// for variant 0, and for any other a state unrelated to it (the variant
+// spread over all 64 bits by SplitMix64's finaliser). Never 0, where
+// xorshift would stay.
+std::uint64_t SeedFor(std::uint64_t seed, std::uint64_t variant) {
+  if (variant == 0) return seed;
+  std::uint64_t mixed = variant;
+  mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBULL;
+  mixed ^= mixed >> 31;
+  const std::uint64_t state = seed ^ mixed;
+  return state != 0 ? state : seed;
+}
+
 // The pulses (in `pulses`) and the noise of voiced samples (in `noise`)
 // mixed into `excitation`: at every sample of a voiced frame the noise plus
 // the frame's low-pass filter applied to pulses less noise; elsewhere the
@@ -129,7 +143,8 @@ void MixVoiced(const std::vector<double>& pulses, const std::vector<double>& noi
 }  // namespace
 
 std::vector<double> MakeExcitation(const std::vector<double>& periods, const std::vector<std::size_t>& frameStarts,
-                                   const std::vector<double>& lowPasses, std::size_t lowPassSize) {
+                                   const std::vector<double>& lowPasses, std::size_t lowPassSize,
+                                   std::uint64_t noiseVariant) {
   std::vector<double> excitation(frameStarts.back(), 0.0);
   const bool mixed = lowPassSize > 0 && lowPasses.size() >= periods.size() * lowPassSize;
   // Mixed, the pulses and the voiced noise are drawn apart first.
@@ -139,8 +154,8 @@ std::vector<double> MakeExcitation(const std::vector<double>& periods, const std
     voicedNoise.assign(excitation.size(), 0.0);
   }
   std::vector<double>& pulseTrain = mixed ? pulses : excitation;
-  Noise noise{kUnvoicedSeed};
-  Noise mixNoise{kVoicedSeed};
+  Noise noise{SeedFor(kUnvoicedSeed, noiseVariant)};
+  Noise mixNoise{SeedFor(kVoicedSeed, noiseVariant)};
   double lastPulse = 0.0;  // the instant of the last pulse, in samples
   double lastLate = 0.0;   // at the previous sample: its time since the last pulse less the period
   bool voiced = false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -25,7 +26,12 @@ namespace engine {
 // is the pulses through that filter plus noise through what it leaves
 // (the identity less the filter): pulses in the low band, noise above, unit
 // power across. Without filters, voiced frames are pulses alone.
+//
+// `noiseVariant` 0 draws the engine's usual noise; any other value draws
+// other noise of the same kind, the same for the same value: renders that
+// differ in their noise alone, for measuring.
 std::vector<double> MakeExcitation(const std::vector<double>& periods, const std::vector<std::size_t>& frameStarts,
-                                   const std::vector<double>& lowPasses = {}, std::size_t lowPassSize = 0);
+                                   const std::vector<double>& lowPasses = {}, std::size_t lowPassSize = 0,
+                                   std::uint64_t noiseVariant = 0);
 
 }  // namespace engine

@@ -57,6 +57,28 @@ bool VoiceRateWanted() {
   return variable != nullptr && *variable != '\0';
 }
 
+// Set to a whole number from 1 to kMostNoiseVariants, this variable gives
+// the voices other noise, for measuring what a render with the same spectra
+// and independent noise would score: the engine's vocoder draws from
+// generators started by that number, and libhtsengine, whose noise starts
+// alike on every render, draws that many frames later (its opening silence
+// lengthened by them and cut off again). Anything else leaves the noise as
+// it always is.
+constexpr const char* kNoiseVariantVariable = "YOMIAGE_HTS_NOISE_SEED";
+constexpr unsigned long kMostNoiseVariants = 1000;
+
+// Read once: every phrase of a run draws the same kind of noise.
+std::size_t NoiseVariant() {
+  static const std::size_t variant = [] {
+    const char* variable = std::getenv(kNoiseVariantVariable);
+    if (variable == nullptr || *variable < '0' || *variable > '9') return std::size_t{0};
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(variable, &end, 10);
+    return *end == '\0' && value <= kMostNoiseVariants ? static_cast<std::size_t>(value) : std::size_t{0};
+  }();
+  return variant;
+}
+
 // The map from the voice's spectra, read with the voice folder's all-pass
 // constant, to the vocoder's rate; made once for a copy of the library,
 // whose folder never changes.
@@ -179,15 +201,19 @@ double AllPass(const HtsVoice& voice, const HtsSettings& settings) {
 
 // libhtsengine's vocoder at the voice's own rate, low-pass stream and all:
 // six times the work, kept to compare with.
+// `leadInFrames` frames of the opening silence are left out of `speech`.
 bool VocodeAtVoiceRate(HtsVoice& voice, const HtsSettings& settings, double samplesPerFrame,
-                       std::vector<float>& speech) {
+                       std::size_t leadInFrames, std::vector<float>& speech) {
   HTS_Engine* engine = &voice.engine;
-  HTS_Engine_set_fperiod(engine, std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(samplesPerFrame))));
+  const std::size_t framePeriod = std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(samplesPerFrame)));
+  HTS_Engine_set_fperiod(engine, framePeriod);
   HTS_Engine_set_sampling_frequency(engine, voice.sampleRate);
   HTS_Engine_set_alpha(engine, AllPass(voice, settings));
   if (!HTS_Engine_generate_sample_sequence(engine)) return false;
-  std::vector<double> samples(HTS_Engine_get_nsamples(engine));
-  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = HTS_Engine_get_generated_speech(engine, i);
+  const std::size_t all = HTS_Engine_get_nsamples(engine);
+  const std::size_t leadIn = std::min(all, leadInFrames * framePeriod);
+  std::vector<double> samples(all - leadIn);
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = HTS_Engine_get_generated_speech(engine, leadIn + i);
   CopySpeech(samples, speech);
   return true;
 }
@@ -198,7 +224,9 @@ bool VocodeOwn(HtsVoice& voice, const HtsSettings& settings, double samplesPerFr
   const HTS_PStreamSet& parameters = voice.engine.pss;
   const std::size_t order = parameters.pstream[kSpectrumStream].vector_length - 1;
   const CepstrumWarp& warp = VocoderWarp(voice, AllPass(voice, settings), order);
-  CopySpeech(Vocode(FramesForVocoder(parameters, warp, static_cast<double>(voice.sampleRate), samplesPerFrame)), speech);
+  VocoderFrames frames = FramesForVocoder(parameters, warp, static_cast<double>(voice.sampleRate), samplesPerFrame);
+  frames.noiseVariant = NoiseVariant();
+  CopySpeech(Vocode(frames), speech);
   return true;
 }
 
@@ -239,10 +267,15 @@ int Synthesize(HtsVoice& voice, const FullContextLabels& labels, int speed, cons
                        static_cast<double>(engine->sss.total_frame * static_cast<std::size_t>(speed));
   }
 
+  // Other noise from libhtsengine: a longer opening silence, after the
+  // frame period is set, so that the rest lasts as long as without it.
+  const std::size_t leadInFrames = atVoiceRate ? NoiseVariant() : 0;
+  if (leadInFrames > 0) SetSilenceLength(engine->sss, 0, kLeadingSilenceFrames + leadInFrames);
+
   SetVoicing(engine->sss, labels);
   if (!HTS_Engine_generate_parameter_sequence(engine)) return kOtherError;
   RaiseQuestionEnds(engine, labels);
-  const bool vocoded = atVoiceRate ? VocodeAtVoiceRate(voice, settings, samplesPerFrame, buffers.speech)
+  const bool vocoded = atVoiceRate ? VocodeAtVoiceRate(voice, settings, samplesPerFrame, leadInFrames, buffers.speech)
                                    : VocodeOwn(voice, settings, samplesPerFrame, buffers.speech);
   if (!vocoded) return kOtherError;
   buffers.speechRate = static_cast<int>(rate);

@@ -11,7 +11,7 @@ std::vector<double> Vocode(const VocoderFrames& frames) {
   const std::size_t size = frames.size;
   if (count == 0 || size == 0) return {};
   const std::vector<std::size_t> starts = FrameStarts(count, frames.samplesPerFrame);
-  std::vector<double> speech = MakeExcitation(frames.periods, starts, frames.lowPasses, frames.lowPassSize);
+  std::vector<double> speech = MakeExcitation(frames.periods, starts, frames.lowPasses, frames.lowPassSize, frames.noiseVariant);
 
   std::vector<double> coefficients(count * size);
   for (std::size_t frame = 0; frame < count; ++frame) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -19,6 +20,8 @@ struct VocoderFrames {
   // (see MakeExcitation); none, and voiced frames are pulses alone.
   std::size_t lowPassSize = 0;
   std::vector<double> lowPasses;
+  // 0 for the usual noise; another value draws other noise (MakeExcitation).
+  std::uint64_t noiseVariant = 0;
 };
 
 // The speech, frames x samplesPerFrame samples (rounded). Within each frame

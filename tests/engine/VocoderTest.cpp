@@ -123,6 +123,28 @@ TEST(Excitation, UnvoicedFramesAreNoiseOfUnitPowerTheSameOnEveryRun) {
   EXPECT_EQ(noise, MakeExcitation(periods, FrameStarts(periods.size(), 40.0)));
 }
 
+TEST(Excitation, AnotherNoiseVariantDrawsIndependentNoiseOfTheSamePower) {
+  const std::vector<double> periods(200, 0.0);
+  const std::vector<std::size_t> starts = FrameStarts(periods.size(), 40.0);
+  const std::vector<double> usual = MakeExcitation(periods, starts);
+  EXPECT_EQ(usual, MakeExcitation(periods, starts, {}, 0, 0));
+  const double count = static_cast<double>(usual.size());
+  for (std::uint64_t variant : {1U, 2U, 1000U}) {
+    SCOPED_TRACE(variant);
+    const std::vector<double> other = MakeExcitation(periods, starts, {}, 0, variant);
+    ASSERT_EQ(other.size(), usual.size());
+    double squares = 0.0, product = 0.0;
+    for (std::size_t n = 0; n < other.size(); ++n) {
+      squares += other[n] * other[n];
+      product += other[n] * usual[n];
+    }
+    EXPECT_NEAR(squares / count, 1.0, 0.05);
+    // Independent draws of 8000 samples correlate by some 0.011 r.m.s.
+    EXPECT_LT(std::abs(product / count), 0.05);
+    EXPECT_EQ(other, MakeExcitation(periods, starts, {}, 0, variant));
+  }
+}
+
 // A 31-tap low-pass at 48 kHz cutting off at `cutoff` hertz, like a voice's.
 std::vector<double> VoiceLikeLowPass(double cutoff) {
   std::vector<double> taps(31);
@@ -177,6 +199,21 @@ double AperiodicShare(const std::vector<double>& samples, std::size_t period, do
   return between / all;
 }
 
+// The energy of `samples` at 16 kHz between `low` and `high` hertz.
+double BandEnergy(const std::vector<double>& samples, double low, double high) {
+  const double count = static_cast<double>(samples.size());
+  double energy = 0.0;
+  for (auto bin = static_cast<std::size_t>(low * count / 16000.0); bin <= static_cast<std::size_t>(high * count / 16000.0);
+       ++bin) {
+    std::complex<double> sum = 0.0;
+    for (std::size_t n = 0; n < samples.size(); ++n) {
+      sum += samples[n] * std::polar(1.0, -2.0 * std::numbers::pi * static_cast<double>(bin * n % samples.size()) / count);
+    }
+    energy += std::norm(sum);
+  }
+  return energy;
+}
+
 TEST(Excitation, VoicedFramesWithALowPassAreNoiseAboveItsCutOff) {
   // 200 Hz at 16 kHz, the voice's low-pass cutting off at 5 kHz.
   const std::vector<double> periods(80, 80.0);
@@ -200,6 +237,32 @@ TEST(Excitation, VoicedFramesWithALowPassAreNoiseAboveItsCutOff) {
   // pass at some half their amplitude: about 0.85 for this one.
   EXPECT_NEAR(squares / static_cast<double>(mixedMiddle.size()), 0.85, 0.05);
   EXPECT_EQ(mixed, MakeExcitation(periods, starts, lowPasses, taps.size()));
+}
+
+TEST(Excitation, AnotherNoiseVariantChangesTheNoiseOfVoicedFramesAndNotTheirPulses) {
+  const std::vector<double> periods(80, 80.0);
+  const std::vector<double> voice = VoiceLikeLowPass(5000.0);
+  const std::vector<double> taps = LowPassAtRate(voice.data(), voice.size(), 48000.0, 16000.0);
+  std::vector<double> lowPasses;
+  for (std::size_t frame = 0; frame < periods.size(); ++frame) lowPasses.insert(lowPasses.end(), taps.begin(), taps.end());
+  const std::vector<std::size_t> starts = FrameStarts(periods.size(), 80.0);
+  const std::vector<double> usual = MakeExcitation(periods, starts, lowPasses, taps.size());
+  const std::vector<double> other = MakeExcitation(periods, starts, lowPasses, taps.size(), 7);
+  // Fifty whole periods from well inside: the change is noise above the
+  // cut-off, as loud as the noise it replaces, and nothing below.
+  std::vector<double> change, usualMiddle;
+  double usualSquares = 0.0, otherSquares = 0.0;
+  for (std::size_t n = 1200; n < 5200; ++n) {
+    change.push_back(other[n] - usual[n]);
+    usualMiddle.push_back(usual[n]);
+    usualSquares += usual[n] * usual[n];
+    otherSquares += other[n] * other[n];
+  }
+  EXPECT_NEAR(otherSquares / usualSquares, 1.0, 0.05);
+  EXPECT_LT(BandEnergy(change, 100.0, 3500.0), 1e-3 * BandEnergy(change, 5500.0, 7500.0));
+  // Two independent noises differ by twice the power of either: the change
+  // above the cut-off is the whole of the noise there, not a part of it.
+  EXPECT_NEAR(BandEnergy(change, 5500.0, 7500.0) / BandEnergy(usualMiddle, 5500.0, 7500.0), 2.0, 0.3);
 }
 
 TEST(Vocoder, LastsItsFramesTimesTheFractionalFramePeriod) {
