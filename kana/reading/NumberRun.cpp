@@ -89,6 +89,16 @@ bool HasDigit(std::string_view text) {
   return false;
 }
 
+bool EndsInLatinLetter(std::string_view text) {
+  char32_t last = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Char c = DecodeUtf8(text, at);
+    at += c.length;
+    last = c.code;
+  }
+  return (last >= U'Ａ' && last <= U'Ｚ') || (last >= U'ａ' && last <= U'ｚ');
+}
+
 struct Numerals {
   std::string written;  // as in the text
   std::string digits;   // as the number reader takes it
@@ -381,9 +391,11 @@ struct RunReader {
     if (morphemes[at].surface == "何" || morphemes[at].surface == "数") return ReadHowManyAt(at);
     const NumberPrefix* prefix = FindPrefix(morphemes[at].surface);
     if (prefix != nullptr) {
-      // A minus between two numbers is a dash (3-5), not a sign.
-      if (!prefix->spoken.empty() && !before.empty() && before.back().wordClass == WordClass::Number &&
-          before.back().pause == Pause::None) {
+      // A minus between two numbers is a dash (3-5), not a sign; so is one
+      // written onto a name (gcc-10).
+      if (!prefix->spoken.empty() && !before.empty() && before.back().pause == Pause::None &&
+          (before.back().wordClass == WordClass::Number ||
+           (!morphemes[at].spaceBefore && EndsInLatinLetter(before.back().surface)))) {
         return false;
       }
       ++at;
