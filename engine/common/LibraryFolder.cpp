@@ -15,53 +15,87 @@
 namespace engine {
 namespace {
 
-// The path this library was loaded by, as the loader keeps it.
-std::string LibraryPath() {
 #if defined(_WIN32)
+// The path this library was loaded by, as the loader keeps it: in UTF-16,
+// which holds a folder name that the ANSI code page cannot spell.
+std::wstring LibraryPath() {
   HMODULE module = nullptr;
-  if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+  if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
                               GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                          reinterpret_cast<LPCSTR>(&LibraryPath), &module)) {
+                          reinterpret_cast<LPCWSTR>(&LibraryPath), &module)) {
     return {};
   }
-  char path[MAX_PATH];
-  const DWORD length = GetModuleFileNameA(module, path, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return {};
-  return std::string(path, length);
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    if (path.size() >= 32768) return {};
+    path.resize(path.size() * 2);
+  }
+}
+
+// The folder that holds `path`, without its closing separator; the loader
+// keeps a full path without "." or ".." parts.
+std::wstring FolderOf(const std::wstring& path) {
+  const std::size_t separator = path.find_last_of(L"\\/");
+  return separator == std::wstring::npos ? std::wstring() : path.substr(0, separator);
+}
+
+// `wide` in the ANSI code page, where it has every character; false if not.
+bool AnsiFromWide(const std::wstring& wide, std::string& ansi) {
+  ansi.clear();
+  if (wide.empty()) return true;
+  BOOL usedDefault = FALSE;
+  const int size = static_cast<int>(wide.size());
+  const int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, nullptr, 0,
+                                         nullptr, &usedDefault);
+  if (length <= 0 || usedDefault) return false;
+  ansi.resize(static_cast<std::size_t>(length));
+  return WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, ansi.data(), length, nullptr,
+                             nullptr) == length;
+}
+
+std::wstring WideFromAnsi(const std::string& ansi) {
+  if (ansi.empty()) return {};
+  const int size = static_cast<int>(ansi.size());
+  const int length = MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, nullptr, 0);
+  if (length <= 0) return {};
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, ansi.data(), size, wide.data(), length);
+  return wide;
+}
+
+// A path to an existing file or folder that the C runtime's fopen (and so
+// libhtsengine, which takes its files by name) can open: its ANSI form, or
+// else its short (8.3) form, which is ASCII. Empty when neither exists.
+std::string OpenablePath(const std::wstring& path) {
+  std::string ansi;
+  if (AnsiFromWide(path, ansi)) return ansi;
+  const DWORD length = GetShortPathNameW(path.c_str(), nullptr, 0);
+  if (length == 0) return {};
+  std::wstring shortPath(length, L'\0');
+  const DWORD written = GetShortPathNameW(path.c_str(), shortPath.data(), length);
+  if (written == 0 || written >= length) return {};
+  shortPath.resize(written);
+  return AnsiFromWide(shortPath, ansi) ? ansi : std::string();
+}
+
+bool IsFile(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
 #else
+// The path this library was loaded by, as the loader keeps it.
+std::string LibraryPath() {
   Dl_info info{};
   if (dladdr(reinterpret_cast<void*>(&LibraryPath), &info) == 0 || info.dli_fname == nullptr) {
     return {};
   }
   return info.dli_fname;
-#endif
-}
-
-#if defined(_WIN32)
-// Where the folder part of a path ends: just after its last separator, or 0.
-// The second byte of a double-byte character may be 0x5C, the backslash, so
-// the path is walked character by character in the system's code page.
-std::size_t FolderEnd(const std::string& path) {
-  std::size_t folderEnd = 0;
-  for (std::size_t at = 0; at < path.size(); ++at) {
-    if (IsDBCSLeadByte(static_cast<BYTE>(path[at])) && at + 1 < path.size()) {
-      ++at;
-    } else if (path[at] == '\\' || path[at] == '/') {
-      folderEnd = at + 1;
-    }
-  }
-  return folderEnd;
-}
-
-// The folder that holds `path`, without its closing separator.
-std::string FolderOf(const std::string& path) {
-  const std::size_t end = FolderEnd(path);
-  return path.substr(0, end == 0 ? 0 : end - 1);
-}
-
-bool IsFile(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 #endif
 
@@ -69,9 +103,12 @@ bool IsFile(const std::string& path) {
 
 std::string LibraryFolderName() {
 #if defined(_WIN32)
-  // The loader keeps a full path without "." or ".." parts.
-  const std::string folder = FolderOf(LibraryPath());
-  return folder.substr(FolderEnd(folder));
+  // Only ASCII names choose a voice, so a name the ANSI code page lacks
+  // need not come through.
+  const std::wstring folder = FolderOf(LibraryPath());
+  std::string name;
+  AnsiFromWide(folder.substr(folder.find_last_of(L"\\/") + 1), name);
+  return name;
 #else
   // The folder's name as the library was loaded by, not as its real path
   // would have it: the voice is the folder the caller chose.
@@ -82,10 +119,11 @@ std::string LibraryFolderName() {
 
 std::string FileNearLibrary(const std::string& name) {
 #if defined(_WIN32)
-  const std::string folder = FolderOf(LibraryPath());
+  const std::wstring folder = FolderOf(LibraryPath());
+  const std::wstring wideName = WideFromAnsi(name);
   if (folder.empty()) return {};
-  for (const std::string& candidate : {folder + '\\' + name, FolderOf(folder) + '\\' + name}) {
-    if (IsFile(candidate)) return candidate;
+  for (const std::wstring& candidate : {folder + L'\\' + wideName, FolderOf(folder) + L'\\' + wideName}) {
+    if (IsFile(candidate)) return OpenablePath(candidate);
   }
   return {};
 #else
@@ -103,19 +141,21 @@ std::string FileNearLibrary(const std::string& name) {
 std::vector<std::string> FilesInLibraryFolder(const std::string& extension) {
   std::vector<std::string> files;
 #if defined(_WIN32)
-  const std::string folder = FolderOf(LibraryPath());
+  const std::wstring folder = FolderOf(LibraryPath());
   if (folder.empty()) return files;
-  WIN32_FIND_DATAA found;
-  const HANDLE search = FindFirstFileA((folder + "\\*" + extension).c_str(), &found);
+  const std::wstring wideExtension = WideFromAnsi(extension);
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW((folder + L"\\*" + wideExtension).c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return files;
   do {
-    const std::string name = found.cFileName;
+    const std::wstring name = found.cFileName;
     // The pattern also matches the short names of longer extensions.
-    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && name.size() > extension.size() &&
-        name.compare(name.size() - extension.size(), extension.size(), extension) == 0) {
-      files.push_back(folder + '\\' + name);
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && name.size() > wideExtension.size() &&
+        name.compare(name.size() - wideExtension.size(), wideExtension.size(), wideExtension) == 0) {
+      const std::string openable = OpenablePath(folder + L'\\' + name);
+      if (!openable.empty()) files.push_back(openable);
     }
-  } while (FindNextFileA(search, &found));
+  } while (FindNextFileW(search, &found));
   FindClose(search);
 #else
   const std::filesystem::path library = LibraryPath();

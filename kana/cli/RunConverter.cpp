@@ -67,7 +67,7 @@ bool WriteOutput(std::string_view bytes) {
 std::string DefaultDictionaryFolder() {
   constexpr std::string_view kBuilt = YOMIAGE_KANA_DICTIONARY;
   if (!kBuilt.empty()) return std::string(kBuilt);
-  return platform::ExecutableDirectory() + "dic";
+  return platform::ExecutableDirectoryPath() + "dic";
 }
 
 // True when the text holds a Latin letter, ASCII or full width: only then is
@@ -92,7 +92,7 @@ bool HasLatinLetters(std::string_view utf8) {
 // Without it Latin words the dictionary lacks are spelled.
 LatinDictionary LoadLatinWords() {
   constexpr std::string_view kBuilt = YOMIAGE_KANA_LATIN_WORDS;
-  const std::string path = kBuilt.empty() ? platform::ExecutableDirectory() + "skk/SKK-JISYO.L" : std::string(kBuilt);
+  const std::string path = kBuilt.empty() ? platform::ExecutableDirectoryPath() + "skk/SKK-JISYO.L" : std::string(kBuilt);
   const std::optional<std::string> bytes = platform::ReadFileBytes(path);
   return bytes ? ReadSkkLatinWords(std::move(*bytes)) : LatinDictionary{};
 }

@@ -88,7 +88,15 @@ std::optional<std::string> FirstKatakanaCandidate(std::string_view candidates) {
 std::optional<std::string> LookUp(const LatinDictionary& dictionary, std::string_view word) {
   const std::string lower = Lower(word);
   if (std::optional<std::string_view> corrected = CorrectedLatinReading(lower)) return std::string(*corrected);
-  return SkkKatakana(dictionary, lower);
+  if (std::optional<std::string> katakana = SkkKatakana(dictionary, lower)) return katakana;
+  // A word also written with a hyphen (wi-fi, e-mail) is the word without it.
+  if (lower.find('-') == std::string::npos) return std::nullopt;
+  std::string joined;
+  for (char c : lower) {
+    if (c != '-') joined.push_back(c);
+  }
+  if (std::optional<std::string_view> corrected = CorrectedLatinReading(joined)) return std::string(*corrected);
+  return SkkKatakana(dictionary, joined);
 }
 
 int CompareLetters(std::string_view left, std::string_view right) {

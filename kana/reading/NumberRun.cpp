@@ -89,6 +89,16 @@ bool HasDigit(std::string_view text) {
   return false;
 }
 
+bool EndsInLatinLetter(std::string_view text) {
+  char32_t last = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Char c = DecodeUtf8(text, at);
+    at += c.length;
+    last = c.code;
+  }
+  return (last >= U'Ａ' && last <= U'Ｚ') || (last >= U'ａ' && last <= U'ｚ');
+}
+
 struct Numerals {
   std::string written;  // as in the text
   std::string digits;   // as the number reader takes it
@@ -178,6 +188,32 @@ struct RunReader {
     return true;
   }
 
+  // A month and a day (4/1, 3/14, 7/7) rather than a fraction (2/3, 1/10):
+  // a fraction's numerator is the smaller, and its denominator is seldom
+  // past twelve where the first number could be a month; a day of the week
+  // after it (3/5（金）) settles it.
+  bool LooksLikeDate(std::string_view first, std::string_view second, std::size_t end) const {
+    if (first.size() > 2 || second.size() > 2) return false;
+    const int month = ValueOf(first);
+    const int day = ValueOf(second);
+    if (month < 1 || month > 12 || day < 1 || day > 31) return false;
+    return month >= day || day > 12 || WeekdayAt(end);
+  }
+
+  // （月） to （日） or （祝）, as written after a date: one word of the
+  // dictionary, or three.
+  bool WeekdayAt(std::size_t index) const {
+    constexpr std::string_view kDays[] = {"月", "火", "水", "木", "金", "土", "日", "祝"};
+    if (index >= morphemes.size() || morphemes[index].spaceBefore) return false;
+    const std::string one = morphemes[index].surface;
+    const std::string three = Surfaces(morphemes, index, index + 3);
+    for (std::string_view day : kDays) {
+      const std::string written = "（" + std::string(day) + "）";
+      if (one == written || three == written) return true;
+    }
+    return false;
+  }
+
   // 2/3 is a fraction, サンブンノニ; 4/1 a date, シガツツイタチ, and so is 2025/4/1.
   bool ReadSlashed(const Numerals& first) {
     std::optional<Numerals> second = CollectNumerals(morphemes, first.end + 1);
@@ -202,8 +238,7 @@ struct RunReader {
       end = third->end;
     } else if (third) {
       return false;
-    } else if (ValueOf(first.digits) < ValueOf(second->digits) || first.digits.size() > 2 ||
-               second->digits.size() > 2 || !date(first.digits, second->digits)) {
+    } else if (!LooksLikeDate(first.digits, second->digits, end) || !date(first.digits, second->digits)) {
       std::optional<SpokenWord> fraction = ReadFraction(first.digits, second->digits);
       if (!fraction) return false;
       spoken.push_back(*fraction);
@@ -356,9 +391,11 @@ struct RunReader {
     if (morphemes[at].surface == "何" || morphemes[at].surface == "数") return ReadHowManyAt(at);
     const NumberPrefix* prefix = FindPrefix(morphemes[at].surface);
     if (prefix != nullptr) {
-      // A minus between two numbers is a dash (3-5), not a sign.
-      if (!prefix->spoken.empty() && !before.empty() && before.back().wordClass == WordClass::Number &&
-          before.back().pause == Pause::None) {
+      // A minus between two numbers is a dash (3-5), not a sign; so is one
+      // written onto a name (gcc-10).
+      if (!prefix->spoken.empty() && !before.empty() && before.back().pause == Pause::None &&
+          (before.back().wordClass == WordClass::Number ||
+           (!morphemes[at].spaceBefore && EndsInLatinLetter(before.back().surface)))) {
         return false;
       }
       ++at;

@@ -47,23 +47,16 @@ std::optional<std::int32_t> AppendRate(platform::OutputFileHandle handle, std::i
   return rate;
 }
 
-// Where the name in a path begins: after its last separator. On Windows
-// both separators count, and a Shift-JIS trail byte that looks like "\\" is
-// none.
+// Where the name in a path the user gave begins: after its last separator
+// (on Windows either one; the path is UTF-8 there, where no byte of a
+// character looks like one).
 std::size_t NameStart(const std::string& path) {
-  std::size_t start = 0;
-  for (std::size_t at = 0; at < path.size(); ++at) {
-    const auto byte = static_cast<unsigned char>(path[at]);
 #ifdef _WIN32
-    if ((byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC)) {
-      ++at;
-      continue;
-    }
-    if (byte == '\\') start = at + 1;
+  const std::size_t separator = path.find_last_of("\\/");
+#else
+  const std::size_t separator = path.rfind('/');
 #endif
-    if (byte == '/') start = at + 1;
-  }
-  return start;
+  return separator == std::string::npos ? 0 : separator + 1;
 }
 
 // The derived name is cut at the last "." of the whole input argument, so it

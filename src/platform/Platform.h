@@ -37,9 +37,13 @@ struct ProgramArgument {
 // substitute), whatever the locale; any other argument keeps its bytes.
 std::vector<ProgramArgument> ProgramArguments(int argc, char** argv);
 
-// The folder of the running executable, ending with kPathSeparator; empty
-// when it cannot be found.
+// The folder of the running executable, ending with kPathSeparator, as
+// CP932 text like every path the program makes itself (its voice folders
+// and libraries); empty when it cannot be found or has no such form.
 std::string ExecutableDirectory();
+// The same folder in the form files are opened by (ProgramArgument::path),
+// for the files that travel with the program; empty when it cannot be found.
+std::string ExecutableDirectoryPath();
 
 // ---- Memory ----------------------------------------------------------------
 

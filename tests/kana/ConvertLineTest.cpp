@@ -77,6 +77,9 @@ TEST_F(ConvertLineTest, TimesFractionsDatesAndVersions) {
       {"三分の二が", "さんぶんのに'が。"},
       {"3分の休憩", "さ'んぷんの/きゅーけー。"},  // minutes still
       {"4/1に", "し'が_つ/ついたち'に。"},   // a date, not a quarter
+      {"3/14は", "さ'んがつ/じゅーよっかわ。"},  // a day past twelve: no denominator
+      {"3/5（金）に", "さ'んがつ/い_つか/きんよ'ーびに。"},  // a day of the week follows
+      {"1/10の", "じゅーぶんのい'ちの。"},
       {"2025/4/1", "にせんにじゅーご'ねん/し'が_つ/ついたち'。"},
       {"バージョン1.2.0", "ば'ーじょん/いってんにてんぜ'ろ。"},
       {"03-1234-5678", "ぜろさん、いちにーさんよん、ごーろくななはち。"},  // digit by digit

@@ -85,6 +85,7 @@ TEST(LatinWords, WordsAreReadSpelledOrSplit) {
       {"ｊａｖａ", "ジャバ"},                // a corrected first candidate
       {"ＰｏｗｅｒＰｏｉｎｔ", "パワーポイント"},  // parts at a case change
       {"ｅ－ｍａｉｌ", "イーメール"},        // parts at a hyphen; a letter is spelled
+      {"Ｗｉ－Ｆｉ", "ワイファイ"},          // the word written without its hyphen
       {"ＨＴＴＰＳｅｒｖｅｒ", "エイチティーティーピーサーバー"},
       {"ＰＣ", std::nullopt},                // short capitals are spelled
       {"ＩＥＥＥ", std::nullopt},
@@ -143,6 +144,16 @@ TEST_F(LatinWordsInText, ReadInSentences) {
       {"Xyzzyです", "えっ_くすわいずぃーずぃーわ'いで_す。"},  // not found: spelled
       {"power point", "ぱわーぽ'いんと。"},  // two words, which compound as nouns do
       {"Pythonサーバー", "ぱいそんさ'ーばー。"},           // compounds with a noun after it
+      // Digits and letters written onto a name are part of it: a digit after
+      // capitals in English, other numbers as numbers; the hyphen unsaid.
+      {"Wi-Fiにつなぐ", "わ'いふぁいに/つなぐ。"},
+      {"MP3ファイル", "えむぴーすりーふぁ'いる。"},
+      {"USB-Cケーブル", "ゆーえすびーし'ーけーぶる。"},
+      {"UTF-8で", "ゆーてぃーえふえ'いとで。"},
+      {"A4の紙", "えいよ'んの/かみ'。"},
+      {"COVID-19の", "しーおーぶいあいでぃーじゅーきゅ'ーの。"},
+      {"Windows11に", "うぃんどーずじゅーい'ちに。"},
+      {"gcc-10", "じーしーし'ー、じゅ'ー。"},  // in a lower-case name it sets words apart, and is no minus
   };
   for (const auto& row : rows) EXPECT_EQ(Convert(row.text).notation, row.notation) << row.text;
 }

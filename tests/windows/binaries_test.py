@@ -20,7 +20,7 @@ import unittest
 from pathlib import Path
 
 FILES = None
-SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll", "winmm.dll", "advapi32.dll"}
+SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll", "winmm.dll", "advapi32.dll", "shell32.dll"}
 # The bytes of arguments each entry point takes: text, speed, code slot;
 # the image; the bundled engine's own exports: none, the rate.
 ARGUMENT_BYTES = {"AquesTalk_Synthe": 12, "AquesTalk_FreeWave": 4,

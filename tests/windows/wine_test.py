@@ -278,6 +278,66 @@ class Engine(unittest.TestCase):
         self.assertEqual([(c.text, c.library) for c in record.calls], [(cp932("あ。"), engine)])
 
 
+# Wine under this locale is an English Windows: the ANSI code page is 1252,
+# which spells no Japanese, and Unix names are still read as UTF-8.
+ENGLISH_WINDOWS = [("LANG", "C.UTF-8"), ("LC_ALL", "C.UTF-8")]
+
+
+class WideNames(unittest.TestCase):
+    """Names that the ANSI code page cannot spell: the command line, the
+    program's own folder, files and libraries are taken in UTF-16."""
+
+    def test_files_opened_by_the_names_as_typed(self):
+        # 〜 (U+301C), − (U+2212), é, Ⅻ and an emoji have no CP932 form of
+        # their own: 〜 came back from CP932 as ～ (U+FF5E), the others as
+        # look-alikes or "?", so such a file did not open. The WAV's name is
+        # made from the name as typed.
+        rows = [(name, "Japanese Windows", [], ["-o", f"{name}.txt"], f"{name}.wav")
+                for name in ["story", "物語", "a〜b", "a−b", "café", "Ⅻ", "😀"]]
+        rows += [
+            ("物語", "English Windows", ENGLISH_WINDOWS, ["-o", "物語.txt"], "物語.wav"),
+            ("é〜😀", "English Windows", ENGLISH_WINDOWS, ["-o", "é〜😀.txt"], "é〜😀.wav"),
+            ("story", "an output file", ENGLISH_WINDOWS, ["-f:出力😀.wav", "story.txt"], "出力😀.wav"),
+        ]
+        for name, where, locale, arguments, written in rows:
+            with self.subTest(name=name, where=where):
+                installation = install("default")
+                (installation.root / f"{name}.txt").write_bytes(cp932("あ。"))
+                result = installation.run(arguments, locale)
+                self.assertEqual(result.exit_code, 0, result.errors)
+                self.assertEqual(result.output, lines("【音声記号】あ。"))
+                self.assertEqual(expected.read_record(installation.log).call_list(), [(cp932("あ。"), 100)])
+                self.assertEqual(installation.read(written),
+                                 expected.wave_file([Speak("あ。"), Pause(400)]))
+
+    def test_japanese_text_argument_on_an_english_windows(self):
+        installation = install("default")
+        result = installation.run(["-f:out.wav", "こんにちわ。"], ENGLISH_WINDOWS)
+        self.assertEqual(result.exit_code, 0)
+        self.assertEqual(expected.read_record(installation.log).call_list(), [(cp932("こんにちわ。"), 100)])
+
+    def test_installed_in_a_japanese_folder_on_an_english_windows(self):
+        installation = install()
+        folder = installation.root / "音声ソフト"
+        for voice in ["default", "f1"]:
+            (folder / "dll" / voice).mkdir(parents=True)
+            shutil.copy(ENGINE, folder / "dll" / voice / "AquesTalk.dll")
+        program = folder / "yomiage.exe"
+        shutil.copy(installation.program, program)
+        (folder / "script.txt").write_bytes(cp932("あ。<-d:f1>い"))
+        env = [("TESTENGINE_LOG", windows_path(installation.log)), *ENGLISH_WINDOWS]
+        result = WINE.run(program, ["-o", "script.txt"], folder, env)
+        self.assertEqual(result.exit_code, 0)
+        self.assertEqual(result.output, lines(
+            "【音声記号】あ。", cp932("【話者変更】") + cp932(windows_path(folder / "dll" / "f1" / "AquesTalk.dll")),
+            "【音声記号】い"))
+        self.assertEqual(expected.read_record(installation.log).call_list(),
+                         [(cp932("あ。"), 100), (cp932("。い"), 100)])
+        voices = WINE.run(program, ["--voices"], folder, env)
+        self.assertEqual(voices.exit_code, 0)
+        self.assertEqual(voices.output, lines("default\tengine library", "f1\tengine library"))
+
+
 class PlayMode(unittest.TestCase):
     """With Wine's audio driver off, every phrase passes in silence, the
     failure is told once on standard error, and the run fails."""

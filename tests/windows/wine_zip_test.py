@@ -3,7 +3,8 @@
     wine_zip_test.py --zip yomiage-windows-x64.zip --linux-build build
 
 The zip is unpacked into a folder whose Japanese name holds the byte 0x5C
-inside double-byte characters; the program renders the example story and
+inside double-byte characters, and is run there as on a Japanese Windows
+and as on an English one; the program renders the example story and
 short texts with every voice, and the samples are compared with what the
 Linux build makes of the same scripts. The converter turns a hundred
 sentences of ordinary text into the notation byte for byte as the Linux
@@ -278,6 +279,36 @@ class Converter(unittest.TestCase):
         self.assertEqual(result.exit_code, 1)
         self.assertEqual(result.output, b"")
         self.assertIn(cp932("yomiage-kana: cannot load the dictionary"), result.errors)
+
+
+# Wine under this locale is an English Windows: the ANSI code page is 1252,
+# which spells neither the folder's name nor the files' below.
+ENGLISH_WINDOWS = [("LANG", "C.UTF-8"), ("LC_ALL", "C.UTF-8")]
+
+
+class EnglishWindows(unittest.TestCase):
+    """The zip in a Japanese-named folder on an English Windows: the program
+    finds its engine and voice data, the converter its dictionary, and both
+    open files whose names the ANSI code page lacks."""
+
+    def test_converted_text_is_spoken(self):
+        text = "今日は良い天気ですね。駅まで歩いて5分です。\n"
+        source = FOLDER / "物語😀.txt"
+        source.write_bytes(text.encode("utf-8"))
+        converted = WINE.run(FOLDER / "yomiage-kana.exe", [source.name], FOLDER, ENGLISH_WINDOWS)
+        self.assertEqual(converted.exit_code, 0, converted.errors)
+        self.assertEqual(converted.errors, b"")
+        self.assertEqual(converted.output, convert_on_linux(source).stdout)
+        (FOLDER / "話😀.txt").write_bytes(converted.output)
+        result = WINE.run(FOLDER / "yomiage.exe", ["-o", "話😀.txt"], FOLDER, ENGLISH_WINDOWS)
+        self.assertEqual(result.exit_code, 0)
+        self.assertNotIn(cp932("の呼び出しに失敗しました。"), result.output)
+        self.assertNotIn(cp932("【DllError】"), result.output)
+        samples = read_wave(FOLDER / "話😀.wav")[1]
+        linux = render_on_linux(converted.output)
+        self.assertEqual(len(samples), len(linux))
+        self.assertLessEqual(largest_difference(samples, linux), MAX_SAMPLE_DIFFERENCE)
+        self.assertGreater(speech_share(samples), 0.5)
 
 
 def main():

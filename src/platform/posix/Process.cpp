@@ -58,12 +58,16 @@ std::vector<ProgramArgument> ProgramArguments(int argc, char** argv) {
   return arguments;
 }
 
-std::string ExecutableDirectory() {
+std::string ExecutableDirectoryPath() {
   char* resolved = realpath("/proc/self/exe", nullptr);
   if (resolved == nullptr) return {};
   std::string path = resolved;
   std::free(resolved);
-  std::string directory = path.substr(0, path.rfind('/') + 1);
+  return path.substr(0, path.rfind('/') + 1);
+}
+
+std::string ExecutableDirectory() {
+  std::string directory = ExecutableDirectoryPath();
   if (!posix::LocaleIsUtf8()) return directory;
   // The rest of the program sees paths in CP932, like every other text; a
   // folder whose name does not come back whole from CP932 (one with a

@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 
 using windows::Utf8FromWide;
-using windows::WideFromAnsi;
+using windows::WideFromPath;
 
 // A console takes no more than some tens of kilobytes in one write.
 constexpr DWORD kWriteBlock = 1 << 15;
@@ -107,7 +107,7 @@ bool WriteWholeFile(const std::wstring& path, std::string_view bytes) {
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
   // Without FILE_FLAG_BACKUP_SEMANTICS a folder does not open.
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+  HANDLE file = CreateFileW(WideFromPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
   std::optional<std::string> bytes = ReadHandle(file);
@@ -137,16 +137,12 @@ std::string UserConfigurationFile(std::string_view name) {
   std::wstring wideName;
   if (!windows::ToWide(CP_UTF8, name, wideName)) return {};
   path += wideName;
-  // Paths cross into the program in the ANSI code page, like the arguments;
-  // one that has no form there cannot be opened through it.
-  std::string ansi;
-  if (!windows::FromWide(CP_ACP, path, ansi)) return {};
-  return ansi;
+  return Utf8FromWide(path);
 }
 
 DictionaryFolder DictionaryWithSettings(const std::string& dictionaryFolder, std::string_view settings) {
   const std::string shown = PathAsUtf8(dictionaryFolder);
-  const std::wstring folder = WideFromAnsi(dictionaryFolder);
+  const std::wstring folder = WideFromPath(dictionaryFolder);
   if (folder.empty()) return {{}, "no dictionary in " + shown};
   for (const wchar_t* name : kDictionaryFiles) {
     if (!FileExists(folder + L"\\" + name)) {

@@ -14,9 +14,9 @@ namespace platform {
 namespace {
 
 using windows::FromWide;
+using windows::kCp932;
 using windows::ToWide;
 
-constexpr unsigned kCp932 = 932;
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 // How many bytes the UTF-8 sequence that `lead` starts claims to have.
@@ -67,11 +67,10 @@ std::string Utf8FromCp932(std::string_view cp932) {
 }
 
 std::string PathAsUtf8(const std::string& path) {
-  // Paths are in the ANSI code page, as the arguments came.
+  // Paths the user gave are UTF-8 already, made from the UTF-16 command
+  // line; one the program made itself is CP932 text.
   std::wstring wide;
-  std::string utf8;
-  if (ToWide(CP_ACP, path, wide) && FromWide(CP_UTF8, wide, utf8)) return utf8;
-  return Utf8FromCp932(path);
+  return ToWide(CP_UTF8, path, wide) ? path : Utf8FromCp932(path);
 }
 
 std::string Cp932FromUtf8(std::string_view utf8) {

@@ -134,7 +134,7 @@ InputFile ReadStandardInputText() {
 InputFile ReadInputFile(const std::string& path) {
   // Without FILE_FLAG_BACKUP_SEMANTICS a directory does not open, so its
   // name is taken as text like any other name that opens nothing.
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+  HANDLE file = CreateFileW(windows::WideFromPath(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return InputFile{};
   // A console, a pipe or a device such as CON is no input file: reading it

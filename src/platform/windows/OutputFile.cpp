@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "../Platform.h"
+#include "WideText.h"
 
 namespace platform {
 namespace {
@@ -31,7 +32,7 @@ std::optional<FileIdentity> IdentityOf(HANDLE file) {
 // holds without sharing, and never changes it.
 std::optional<FileIdentity> IdentityOf(const std::string& path) {
   if (path.empty()) return std::nullopt;
-  HANDLE file = CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,
+  HANDLE file = CreateFileW(windows::WideFromPath(path).c_str(), FILE_READ_ATTRIBUTES,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
@@ -100,8 +101,9 @@ OutputFileHandle OpenOutputFile(const std::string& path, OutputDisposition dispo
   const DWORD access = disposition == OutputDisposition::OpenAlways
                            ? GENERIC_READ | GENERIC_WRITE
                            : GENERIC_WRITE | FILE_READ_ATTRIBUTES;
-  HANDLE file =
-      CreateFileA(path.c_str(), access, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const std::wstring widePath = windows::WideFromPath(path);
+  if (widePath.empty()) return result;
+  HANDLE file = CreateFileW(widePath.c_str(), access, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return result;
   const bool isDiskFile = GetFileType(file) == FILE_TYPE_DISK;
   if (isDiskFile && guarded && IdentityOf(file) == guarded) {

@@ -1,12 +1,39 @@
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <windows.h>
+#include <shellapi.h>
 
 #include <clocale>
 
 #include "../Platform.h"
+#include "WideText.h"
 
 namespace platform {
+namespace {
+
+// The full path of the running executable; empty when it cannot be had.
+std::wstring ExecutablePath() {
+  // Long paths may exceed MAX_PATH; the call says so by filling the buffer.
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    if (path.size() >= 32768) return {};
+    path.resize(path.size() * 2);
+  }
+}
+
+// The folder of a path, ending with its separator.
+std::wstring FolderOf(const std::wstring& path) {
+  const std::size_t separator = path.find_last_of(L"\\/");
+  return separator == std::wstring::npos ? std::wstring() : path.substr(0, separator + 1);
+}
+
+}  // namespace
 
 void PrepareProcess() {
   // The runtime's multibyte rules follow the Japanese code page, the one the
@@ -19,28 +46,28 @@ void PrepareProcess() {
 }
 
 std::vector<ProgramArgument> ProgramArguments(int argc, char** argv) {
-  // Windows hands an ANSI program its arguments in the ANSI code page,
-  // which is the program's own and the one its file functions take.
+  // The command line in UTF-16 holds every character the user typed; the
+  // ANSI arguments have lost those that the ANSI code page lacks (on an
+  // English Windows, every Japanese one). Files open by the UTF-8 form.
+  int count = 0;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
   std::vector<ProgramArgument> arguments;
-  for (int index = 1; index < argc; ++index) arguments.push_back({argv[index], argv[index]});
+  if (wide == nullptr) {
+    for (int index = 1; index < argc; ++index) {
+      arguments.push_back({argv[index], PathAsUtf8(argv[index])});
+    }
+    return arguments;
+  }
+  for (int index = 1; index < count; ++index) {
+    std::string path = windows::Utf8FromWide(wide[index]);
+    arguments.push_back({Cp932FromUtf8(path), std::move(path)});
+  }
+  LocalFree(wide);
   return arguments;
 }
 
-std::string ExecutableDirectory() {
-  char path[MAX_PATH];
-  const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-  if (length == 0 || length >= sizeof path) return {};
-  // The folder ends at the last separator; the second byte of a double-byte
-  // character may be 0x5C, so the path is walked character by character.
-  std::size_t folderEnd = 0;
-  for (std::size_t at = 0; at < length; ++at) {
-    if (IsDBCSLeadByte(static_cast<BYTE>(path[at])) && at + 1 < length) {
-      ++at;
-    } else if (path[at] == '\\' || path[at] == '/') {
-      folderEnd = at + 1;
-    }
-  }
-  return std::string(path, folderEnd);
-}
+std::string ExecutableDirectory() { return windows::TextFromWidePath(FolderOf(ExecutablePath())); }
+
+std::string ExecutableDirectoryPath() { return windows::Utf8FromWide(FolderOf(ExecutablePath())); }
 
 }  // namespace platform

@@ -40,15 +40,39 @@ bool FromWide(unsigned codePage, std::wstring_view wide, std::string& text) {
 }
 
 std::string Utf8FromWide(std::wstring_view wide) {
-  std::string utf8;
-  if (!FromWide(CP_UTF8, wide, utf8)) utf8.clear();
+  if (wide.empty() || wide.size() > INT_MAX / 4) return {};
+  const int size = static_cast<int>(wide.size());
+  const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+  if (length <= 0) return {};
+  std::string utf8(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), length, nullptr, nullptr);
   return utf8;
 }
 
-std::wstring WideFromAnsi(std::string_view path) {
+std::wstring WideFromPath(std::string_view path) {
   std::wstring wide;
-  if (!ToWide(CP_ACP, path, wide)) wide.clear();
+  if (!ToWide(CP_UTF8, path, wide)) wide.clear();
   return wide;
+}
+
+std::wstring WideFromText(std::string_view text) {
+  std::wstring wide;
+  if (!ToWide(kCp932, text, wide)) wide.clear();
+  return wide;
+}
+
+std::string TextFromWidePath(const std::wstring& path) {
+  std::string text;
+  if (FromWide(kCp932, path, text)) return text;
+  // A volume may keep no short names; then there is no CP932 form at all.
+  const DWORD length = GetShortPathNameW(path.c_str(), nullptr, 0);
+  if (length == 0) return {};
+  std::wstring shortPath(length, L'\0');
+  const DWORD written = GetShortPathNameW(path.c_str(), shortPath.data(), length);
+  if (written == 0 || written >= length) return {};
+  shortPath.resize(written);
+  if (FromWide(kCp932, shortPath, text)) return text;
+  return {};
 }
 
 }  // namespace platform::windows
