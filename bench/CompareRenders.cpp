@@ -92,14 +92,40 @@ double Pitch(const std::vector<double>& window) {
   return analysis.rate / exact;
 }
 
+// The Hann window and the transform's factors, e^(-2 pi i k / window) for
+// every k, made once for the analysis's window: a sine and a cosine for
+// every product of a bin and a sample made the comparison slow.
+struct Transform {
+  std::vector<double> hann;
+  std::vector<std::complex<double>> factors;
+};
+
+const Transform& TransformFor(std::size_t window) {
+  static Transform transform;
+  if (transform.hann.size() != window) {
+    transform.hann.resize(window);
+    transform.factors.resize(window);
+    for (std::size_t i = 0; i < window; ++i) {
+      transform.hann[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / window);
+      transform.factors[i] = std::polar(1.0, -2 * std::numbers::pi * i / window);
+    }
+  }
+  return transform;
+}
+
 std::vector<double> PowerSpectrum(const std::vector<double>& window) {
   const std::size_t bins = static_cast<std::size_t>(analysis.topHertz * analysis.window / analysis.rate);
+  const Transform& transform = TransformFor(window.size());
+  std::vector<double> shaped(window.size());
+  for (std::size_t i = 0; i < window.size(); ++i) shaped[i] = transform.hann[i] * window[i];
   std::vector<double> power(bins + 1);
   for (std::size_t bin = 0; bin <= bins; ++bin) {
     std::complex<double> sum = 0.0;
-    for (std::size_t i = 0; i < window.size(); ++i) {
-      const double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / window.size());
-      sum += hann * window[i] * std::polar(1.0, -2 * std::numbers::pi * bin * i / analysis.window);
+    // k = bin * i modulo the window; bin is below the window's length.
+    for (std::size_t i = 0, k = 0; i < window.size(); ++i) {
+      sum += shaped[i] * transform.factors[k];
+      k += bin;
+      if (k >= window.size()) k -= window.size();
     }
     power[bin] = std::norm(sum) + 1e-3;
   }

@@ -11,6 +11,18 @@
 # and the mean log-spectral distance over 0-3.8 kHz (0-7.6 kHz at 16000 Hz)
 # on those frames, in decibels. Then the CPU time of a long script both ways.
 #
+# Each phrase is rendered as a file of its own: the program writes a
+# file's first phrase whole, and later ones from their first sample that is
+# not zero, which the noise of the opening silence moves by a few samples
+# from render to render; frames a few samples apart already differ by
+# tenths of a decibel.
+#
+# The floor: each vocoder against itself with other noise
+# (YOMIAGE_HTS_NOISE_SEED), the distance that a perfect copy of the spectra
+# whose noise is drawn independently would score. libhtsengine's noise is
+# drawn that many frames later, 20 frames (100 ms), more than the analysis
+# window, so that no window holds the same noise twice.
+#
 #   bench/vocoder_rate.sh [build-folder] [repeats] [8000|16000]
 #
 # Goals for the engine's vocoder: the same length within 1 frame per phrase,
@@ -52,35 +64,76 @@ sentences=(
   "むかしむかし、あ'るところに、おじ'いさんと/おば'あさんが/す'んでいま'した。"
   "ま'め/まめ/みど'り/いの'ちが/ともだち"
 )
-phrases_of() { local marks=${1//[^、。？]/}; echo $(( ${#marks} + 1 )); }
+# The phrases of a sentence, one a line, each with its mark.
+phrases_in() {
+  local text=${1//、/$'、\n'}
+  text=${text//。/$'。\n'}
+  text=${text//？/$'？\n'}
+  printf '%s\n' "$text" | sed '/^$/d'
+}
+other_noise=20
+
+# Renders every phrase of every sentence in `voice` four ways: by the
+# engine's vocoder and by libhtsengine, each with the usual noise and with
+# other noise. Files $work/VOICE-K-J-{own,voice-rate,own-other,voice-rate-other}.wav.
+render_voice() {
+  local voice=$1 k j phrase
+  for k in "${!sentences[@]}"; do
+    j=0
+    while read -r phrase; do
+      local base="$work/$voice-$k-$j"
+      printf '<-d:%s>\n%s\n' "$voice" "$phrase" > "$base.txt"
+      "$yomiage" -r:"$rate" -m:0 -o "$base.txt" >/dev/null
+      mv "$base.wav" "$base-own.wav"
+      YOMIAGE_HTS_VOICE_RATE=1 "$yomiage" -r:"$rate" -m:0 -o "$base.txt" >/dev/null
+      mv "$base.wav" "$base-voice-rate.wav"
+      YOMIAGE_HTS_NOISE_SEED=$other_noise "$yomiage" -r:"$rate" -m:0 -o "$base.txt" >/dev/null
+      mv "$base.wav" "$base-own-other.wav"
+      YOMIAGE_HTS_NOISE_SEED=$other_noise YOMIAGE_HTS_VOICE_RATE=1 "$yomiage" -r:"$rate" -m:0 -o "$base.txt" >/dev/null
+      mv "$base.wav" "$base-voice-rate-other.wav"
+      j=$((j + 1))
+    done < <(phrases_in "${sentences[$k]}")
+  done
+}
+
+# The pairs `first` against `second` for sentence `k` of `voice`, or for
+# all its sentences with k = all.
+pairs_of() {
+  local voice=$1 k=$2 first=$3 second=$4 file
+  local pattern="$work/$voice-$k-*-$first.wav"
+  [ "$k" = all ] && pattern="$work/$voice-[0-9]*-*-$first.wav"
+  for file in $pattern; do
+    printf '%s\n%s\n' "$file" "${file%-"$first".wav}-$second.wav"
+  done
+}
+
+# compare_renders' last line (all of the pairs) for those pairs.
+compare_all() { mapfile -t pairs < <(pairs_of "$@"); "$compare" "${pairs[@]}" | tail -n 1; }
 
 printf '%-8s %-5s %9s %9s %8s %8s %8s\n' voice line "frames" "diff" "F0 ht" "LSD dB" "bands dB"
 longest_excess=0
 for voice in "${voices[@]}"; do
-  pairs=()
-  for k in "${!sentences[@]}"; do
-    printf '<-d:%s>\n%s\n' "$voice" "${sentences[$k]}" > "$work/$k.txt"
-    YOMIAGE_HTS_VOICE_RATE=1 "$yomiage" -r:"$rate" -m:0 -o "$work/$k.txt" >/dev/null
-    mv "$work/$k.wav" "$work/$voice-$k-voice-rate.wav"
-    "$yomiage" -r:"$rate" -m:0 -o "$work/$k.txt" >/dev/null
-    mv "$work/$k.wav" "$work/$voice-$k-own.wav"
-    pairs+=("$work/$voice-$k-own.wav" "$work/$voice-$k-voice-rate.wav")
-  done
-  k=0
-  while read -r name frames other voiced f0 lsd bands; do
+  render_voice "$voice"
+  for line in "${!sentences[@]}" all; do
+    read -r _ frames other _ f0 lsd bands < <(compare_all "$voice" "$line" own voice-rate)
     diff=$(awk -v a="$frames" -v b="$other" 'BEGIN { d = a - b; print (d < 0) ? -d : d }')
-    line=$k
-    if [ "$name" = all ]; then
-      line=all
-    else
-      excess=$(awk -v d="$diff" -v p="$(phrases_of "${sentences[$k]}")" 'BEGIN { print d - p }')
+    if [ "$line" != all ]; then
+      excess=$(awk -v d="$diff" -v p="$(phrases_in "${sentences[$line]}" | wc -l)" 'BEGIN { print d - p }')
       longest_excess=$(awk -v a="$excess" -v b="$longest_excess" 'BEGIN { print (a > b) ? a : b }')
     fi
     printf '%-8s %-5s %9.1f %9.2f %8.3f %8.2f %8.2f\n' "$voice" "$line" "$frames" "$diff" "$f0" "$lsd" "$bands"
-    [ "$name" = all ] && echo "$voice $f0 $lsd $bands" >> "$work/totals"
-    k=$((k + 1))
-  done < <("$compare" "${pairs[@]}")
+  done
+  echo "$voice $f0 $lsd $bands" >> "$work/totals"
+  read -r _ _ _ _ _ own_lsd own_bands < <(compare_all "$voice" all own own-other)
+  read -r _ _ _ _ _ voice_rate_lsd voice_rate_bands < <(compare_all "$voice" all voice-rate voice-rate-other)
+  printf '%s %s %s %s %s\n' "$voice" "$own_lsd" "$own_bands" "$voice_rate_lsd" "$voice_rate_bands" >> "$work/floors"
 done
+
+echo
+echo "the floor: each vocoder against itself with other noise, all sentences"
+printf '%-8s %16s %16s %16s %16s\n' voice "own: LSD dB" "own: bands dB" "libhts: LSD dB" "libhts: bands dB"
+awk '{ printf "%-8s %16.2f %16.2f %16.2f %16.2f\n", $1, $2, $3, $4, $5 }' "$work/floors"
+echo
 
 for _ in $(seq 8); do printf '%s\n' "${sentences[@]}"; done > "$work/long.txt"
 best_voice_rate="" best_own=""
