@@ -56,6 +56,7 @@ struct PhraseBuilder {
     phrase.pronunciation = word.pronunciation;
     phrase.morae = word.morae;
     phrase.accent = word.accent;
+    phrase.startsWithDependent = word.wordClass == WordClass::Dependent;
     phrases.push_back(std::move(phrase));
   }
 

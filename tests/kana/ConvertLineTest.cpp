@@ -175,6 +175,18 @@ TEST_F(ConvertLineTest, MarksThatSetWordsApartArePauses) {
   });
 }
 
+TEST_F(ConvertLineTest, ALongRunTakesABreathAtAClauseEnd) {
+  CheckRows({
+      {"昨日の夜に駅の近くの店で友達と一緒に古い映画を見たので今朝は少し眠くて会社の仕事がなかなか進まなかった。",
+       "きの'ーの/よ'るに/え'きの/ち'かくの/みせ'で/ともだ_ちと/いっしょに/ふる'い/えーがお/み'たので、け'さわ/_すこ'し/"
+       "ねむ_くて/かいしゃの/しごとが/なかなか/_すすまなかった'。"},
+      // Not between て and the verb that goes on from it (して/いる).
+      {"その装置は、遠くの町から届いた荷物を倉庫で確認している間の作業員の動きと結果を伝える短い報告と長い報告を保存するための仕組みです。",
+       "その/そ'ーちわ、とーくの/まち'から/とど'いた/に'もつお/そ'ーこで、かくにん/_して/いる/あいだの/さぎょ'ーいんの/うごき'と/"
+       "けっかお/_つたえる/みじか'い/ほーこ_くと/なが'い/ほーこくお/ほぞん/する/ため'の/_しくみで'_す。"},
+  });
+}
+
 TEST_F(ConvertLineTest, MarksWithoutReadingArePausesOrSaid) {
   CheckRows({
       {"次へ→終わり", "つぎ'え、おわり。"},
