@@ -163,6 +163,16 @@ std::optional<Word> ReadUnknown(const Morpheme& m) {
   return word;
 }
 
+bool IsLongVowelMarks(std::string_view surface) {
+  if (surface.empty()) return false;
+  for (std::size_t at = 0; at < surface.size();) {
+    const Utf8Char c = DecodeUtf8(surface, at);
+    at += c.length;
+    if (c.code != U'ー') return false;
+  }
+  return true;
+}
+
 bool IsHyphen(std::string_view surface) { return surface == "－" || surface == "‐"; }
 
 bool IsUnknownWord(const Morpheme& m) { return m.pronunciation.empty() || m.morae == 0; }
@@ -215,6 +225,13 @@ struct Reader {
         result.words.back().morae > 0) {
       const Word& before = result.words.back();
       result.words.push_back(MakeWord(WordClass::Suffix, m.surface, before.pronunciation, 0, "名詞", "C5"));
+      return;
+    }
+    // A long-vowel mark the analysis leaves on its own lengthens the word
+    // before it (ありがとー, おいしー).
+    if (IsLongVowelMarks(m.surface) && !result.words.empty() && result.words.back().pause == Pause::None &&
+        result.words.back().morae > 0) {
+      result.words.push_back(MakeWord(WordClass::Suffix, m.surface, m.surface, 0, "名詞", "C5"));
       return;
     }
     // ～ between two numbers is said から.

@@ -129,6 +129,8 @@ TEST_F(ConvertLineTest, WordsAreWrittenAsSaid) {
       {"思う", "おも'う。"},                 // a real う stays
       {"友達でした", "ともだちで'_した。"},  // a flat noun falls on で
       {"本でした", "ほ'んで_した。"},
+      {"ありがとー", "あり'がとー。"},       // a long-vowel mark on its own lengthens its word
+      {"おいしー", "おいし'ー。"},
   });
 }
 

@@ -50,6 +50,21 @@ kana::LatinDictionary Fixture() {
       "python /パイソン/",
       "server /サーバー/",
       "support /サポート/",
+      "comment /コメント/",
+      "card /カード/",
+      "like /ライク/",
+      "setting /セッティング/",
+      "file /ファイル/",
+      "story /ストーリー/",
+      "smart /スマート/",
+      "phone /フォン/",
+      "user /ユーザー/",
+      "name /ネーム/",
+      "hash /ハッシュ/",
+      "tag /タグ/",
+      "mad /マッド/",
+      "dock /ドック/",
+      "bus /バス/",
       "x11 /エックスイレブン/",  // not a Latin word
       "zzz> /ズズズ/",           // an SKK prefix entry
   };
@@ -94,6 +109,22 @@ TEST(LatinWords, WordsAreReadSpelledOrSplit) {
       {"ＸｙｚｚｙＰｏｉｎｔ", std::nullopt},  // a part not found
       {"ＰＣ－ＡＴ", std::nullopt},          // no part is a word
       {"ｘ", std::nullopt},
+      // Plurals of words the list has, as katakana writes them.
+      {"ｃｏｍｍｅｎｔｓ", "コメンツ"},
+      {"ｃａｒｄｓ", "カーズ"},
+      {"ｌｉｋｅｓ", "ライクス"},
+      {"Ｓｅｔｔｉｎｇｓ", "セッティングス"},
+      {"ｆｉｌｅｓ", "ファイルズ"},
+      {"ｓｔｏｒｉｅｓ", "ストーリーズ"},
+      {"ｂｕｓ", "バス"},                    // found as it is
+      {"ｓｍａｒｔｓ", "スマーツ"},
+      // Two words written as one.
+      {"ｓｍａｒｔｐｈｏｎｅ", "スマートフォン"},
+      {"ｕｓｅｒｎａｍｅｓ", "ユーザーネームズ"},
+      {"ｈａｓｈｔａｇｓ", "ハッシュタグズ"},  // g is voiced, ng is not
+      {"ＭｙＳｅｔｔｉｎｇｓ", std::nullopt},  // a part not found
+      {"ｍａｄｄｏｃｋ", std::nullopt},        // a first part under four letters
+      {"Ｓｍａｒｔｐｈｏｎｅ", std::nullopt},  // capitalised: a name is not split
   };
   for (const auto& row : rows) {
     const std::optional<kana::Word> word = kana::ReadLatinWord(dictionary, row.written);
