@@ -28,6 +28,9 @@ TEST_F(ConvertLineTest, NumbersAreReadWholeWithTheirCounters) {
       {"13〜30分", "じゅーさ'んから/さんじゅ'っぷん。"},
       {"1 2", "い'ち/に'。"},    // two numbers, not twelve
       {"10バイトを3ファイルに", "じゅーば'いとお/さんふぁ'いるに。"},  // a number compounds with its noun
+      {"3人以上", "さんにんい'じょー。"},  // and with what bounds it
+      {"三つ以上の", "みっつい'じょーの。"},
+      {"5分以内に", "ごふんい'ないに。"},
   });
 }
 
