@@ -83,6 +83,8 @@ TEST_F(ConvertLineTest, TimesFractionsDatesAndVersions) {
       {"3/14は", "さ'んがつ/じゅーよっかわ。"},  // a day past twelve: no denominator
       {"3/5（金）に", "さ'んがつ/い_つか/きんよ'ーびに。"},  // a day of the week follows
       {"1/10の", "じゅーぶんのい'ちの。"},
+      {"10:00-18:00営業", "じゅ'ーじから/じゅーはちじえ'ーぎょー。"},  // a dash between times is said から
+      {"9時-17時", "く'じから/じゅーし'ちじ。"},
       {"2025/4/1", "にせんにじゅーご'ねん/し'が_つ/ついたち'。"},
       {"バージョン1.2.0", "ば'ーじょん/いってんにてんぜ'ろ。"},
       {"03-1234-5678", "ぜろさん、いちにーさんよん、ごーろくななはち。"},  // digit by digit
