@@ -57,6 +57,15 @@ bool EndsInLatinLetter(const Word& word) {
   return word.pause == Pause::None && word.morae > 0 && IsLatinLetter(LastCharacter(word.surface));
 }
 
+bool IsLatinLetters(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Char c = DecodeUtf8(text, at);
+    at += c.length;
+    if (!IsLatinLetter(c.code)) return false;
+  }
+  return !text.empty();
+}
+
 // Capitals only, from `fewest` to `most` of them.
 bool IsCapitals(std::string_view text, std::size_t fewest, std::size_t most) {
   std::size_t count = 0;
@@ -287,6 +296,24 @@ struct Reader {
     return before < at && before > 0 && morphemes[before - 1].surface == "：";
   }
 
+  // A Latin word the analysis cut into pieces of its own (Ｎｅｗ｜ｔ｜ｏｎ,
+  // Ｔｅａｍ｜ｓ): read whole where the word list has it.
+  bool ReadCutLatinWord() {
+    std::size_t end = at;
+    std::string written;
+    while (end < morphemes.size() && IsLatinLetters(morphemes[end].surface) &&
+           (end == at || !morphemes[end].spaceBefore)) {
+      written += morphemes[end].surface;
+      ++end;
+    }
+    if (end - at < 2) return false;
+    std::optional<Word> word = ReadLatinWord(latinWords, written);
+    if (!word) return false;
+    result.words.push_back(std::move(*word));
+    at = end;
+    return true;
+  }
+
   // A Latin word the dictionary lacks, read as a loanword; a hyphen joins
   // it with the Latin word after it (e-mail).
   bool ReadLatinWordAt() {
@@ -373,6 +400,7 @@ struct Reader {
     while (at < morphemes.size()) {
       const std::size_t first = result.words.size();
       const bool joins = JoinsLatinWord();
+      if (!joins && ReadCutLatinWord()) continue;
       if (joins && IsHyphen(morphemes[at].surface)) ++at;
       if (MayStartNumber(morphemes[at])) {
         if (std::optional<NumberRun> run = ReadNumberRun(morphemes, at, result.words)) {
