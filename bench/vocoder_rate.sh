@@ -152,3 +152,10 @@ awk -v excess="$longest_excess" -v goal="$goal" -v audio="$audio" -v slow="$best
     printf "CPU for %.1f s of audio: %.3f s by libhtsengine at 48 kHz (%.0fx real time), %.3f s by the engine'"'"'s vocoder at 16 kHz (%.0fx real time)\n",
            audio, slow, audio / slow, fast, audio / fast
   }' "$work/totals"
+awk '
+  NR == 1 { low = high = $4; bandsLow = bandsHigh = $5 }
+  { if ($4 < low) low = $4; if ($4 > high) high = $4; if ($5 < bandsLow) bandsLow = $5; if ($5 > bandsHigh) bandsHigh = $5 }
+  END {
+    printf "floor of the spectra: libhtsengine against itself with other noise, %.2f to %.2f dB; over 500 Hz bands %.2f to %.2f dB\n",
+           low, high, bandsLow, bandsHigh
+  }' "$work/floors"

@@ -16,6 +16,7 @@ struct AccentPhrase {
   Pause pauseAfter = Pause::None;
   std::string lastSurface;    // the last word, as written (for breath pauses)
   std::string lastPartOfSpeech;
+  bool startsWithDependent = false;  // いる, しまう: goes on from the phrase before
 };
 
 // Groups words into accent phrases: a content word with the particles and

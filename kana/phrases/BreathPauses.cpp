@@ -24,7 +24,8 @@ void SplitRun(std::vector<AccentPhrase>& phrases, std::size_t first, std::size_t
   const std::size_t middle = first + (last - first) / 2;
   std::size_t best = last;
   for (std::size_t index = first + 1; index + 1 < last; ++index) {
-    if (!EndsClause(phrases[index])) continue;
+    // 取得して/いる goes on as one verb: no breath between them.
+    if (!EndsClause(phrases[index]) || phrases[index + 1].startsWithDependent) continue;
     const auto distance = [&](std::size_t at) { return std::labs(static_cast<long>(at) - static_cast<long>(middle)); };
     if (best == last || distance(index) < distance(best)) best = index;
   }

@@ -2,6 +2,7 @@
 
 #include "phrases/AccentPhrase.h"
 #include "text/Morae.h"
+#include "text/Utf8.h"
 
 namespace kana {
 namespace {
@@ -37,8 +38,27 @@ bool EndsVerb(const Word& previous, const Word& word) {
   return word.surface == "ん" && previous.partOfSpeech == "動詞";
 }
 
+// A number, or a word of the dictionary that counts (三つ, １つ).
+bool IsCount(const Word& word) {
+  constexpr std::u32string_view kNumerals = U"０１２３４５６７８９〇一二三四五六七八九十百千万億";
+  if (word.wordClass == WordClass::Number) return true;
+  return !word.surface.empty() && kNumerals.find(DecodeUtf8(word.surface, 0).code) != std::u32string_view::npos;
+}
+
+// Nouns that bound a number and are said with it: 3人以上, 5分以内, 三つ以上.
+// (前 and 後 keep their own phrase: 一週間/前.)
+bool BoundsNumber(const Word& previous, const Word& word) {
+  constexpr std::string_view kBounds[] = {"以上", "以下", "以内", "未満", "以降", "以前", "以後", "余り"};
+  if (word.partOfSpeech != "名詞" || !IsCount(previous)) return false;
+  for (std::string_view bound : kBounds) {
+    if (word.surface == bound) return true;
+  }
+  return false;
+}
+
 bool JoinsPhrase(const Word& previous, const Word& word) {
   if (word.wordClass == WordClass::Particle || word.wordClass == WordClass::Suffix) return true;
+  if (BoundsNumber(previous, word)) return true;
   if (EndsVerb(previous, word)) return true;
   if (previous.wordClass == WordClass::Prefix) return true;
   // Nouns run together into one compound, and so does a number with the
@@ -56,13 +76,16 @@ struct PhraseBuilder {
     phrase.pronunciation = word.pronunciation;
     phrase.morae = word.morae;
     phrase.accent = word.accent;
+    phrase.startsWithDependent = word.wordClass == WordClass::Dependent;
     phrases.push_back(std::move(phrase));
   }
 
   void Join(const Word& word) {
     AccentPhrase& phrase = phrases.back();
     std::string_view rule;
-    if (word.wordClass == WordClass::Particle || word.wordClass == WordClass::Dependent) {
+    if (BoundsNumber(*previous, word)) {
+      rule = word.chainRule;
+    } else if (word.wordClass == WordClass::Particle || word.wordClass == WordClass::Dependent) {
       // An auxiliary conjugates like a verb, and takes a verb's rule.
       rule = FRuleAfter(word.chainRule, previous->partOfSpeech);
       if (rule.empty() && previous->partOfSpeech == "助動詞") rule = FRuleAfter(word.chainRule, "動詞");

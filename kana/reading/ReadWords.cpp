@@ -163,6 +163,16 @@ std::optional<Word> ReadUnknown(const Morpheme& m) {
   return word;
 }
 
+bool IsLongVowelMarks(std::string_view surface) {
+  if (surface.empty()) return false;
+  for (std::size_t at = 0; at < surface.size();) {
+    const Utf8Char c = DecodeUtf8(surface, at);
+    at += c.length;
+    if (c.code != U'ー') return false;
+  }
+  return true;
+}
+
 bool IsHyphen(std::string_view surface) { return surface == "－" || surface == "‐"; }
 
 bool IsUnknownWord(const Morpheme& m) { return m.pronunciation.empty() || m.morae == 0; }
@@ -217,10 +227,18 @@ struct Reader {
       result.words.push_back(MakeWord(WordClass::Suffix, m.surface, before.pronunciation, 0, "名詞", "C5"));
       return;
     }
-    // ～ between two numbers is said から.
-    if ((m.surface == "～" || m.surface == "〜") && !result.words.empty() &&
-        result.words.back().wordClass == WordClass::Number && at + 1 < morphemes.size() &&
-        morphemes[at + 1].subclass1 == "数") {
+    // A long-vowel mark the analysis leaves on its own lengthens the word
+    // before it (ありがとー, おいしー).
+    if (IsLongVowelMarks(m.surface) && !result.words.empty() && result.words.back().pause == Pause::None &&
+        result.words.back().morae > 0) {
+      result.words.push_back(MakeWord(WordClass::Suffix, m.surface, m.surface, 0, "名詞", "C5"));
+      return;
+    }
+    // ～ between two numbers is said から, and so is a dash between two
+    // times (10:00-18:00, 9時-17時).
+    const bool rangeMark = m.surface == "～" || m.surface == "〜" || (IsHyphen(m.surface) && TimeBefore());
+    if (rangeMark && !result.words.empty() && result.words.back().wordClass == WordClass::Number &&
+        at + 1 < morphemes.size() && morphemes[at + 1].subclass1 == "数") {
       result.words.push_back(MakeWord(WordClass::Particle, m.surface, "カラ", 0, "助詞", "名詞%F1"));
       return;
     }
@@ -258,6 +276,15 @@ struct Reader {
         !PauseOf(morphemes[at + 1].surface)) {
       result.words.push_back(PauseWord(Pause::Comma, {}));
     }
+  }
+
+  // True when a time ends right before `at`: 18:00, 9時.
+  bool TimeBefore() const {
+    if (at == 0 || morphemes[at].spaceBefore) return false;
+    if (morphemes[at - 1].surface == "時") return true;
+    std::size_t before = at;
+    while (before > 0 && morphemes[before - 1].subclass1 == "数") --before;
+    return before < at && before > 0 && morphemes[before - 1].surface == "：";
   }
 
   // A Latin word the dictionary lacks, read as a loanword; a hyphen joins

@@ -28,6 +28,9 @@ TEST_F(ConvertLineTest, NumbersAreReadWholeWithTheirCounters) {
       {"13〜30分", "じゅーさ'んから/さんじゅ'っぷん。"},
       {"1 2", "い'ち/に'。"},    // two numbers, not twelve
       {"10バイトを3ファイルに", "じゅーば'いとお/さんふぁ'いるに。"},  // a number compounds with its noun
+      {"3人以上", "さんにんい'じょー。"},  // and with what bounds it
+      {"三つ以上の", "みっつい'じょーの。"},
+      {"5分以内に", "ごふんい'ないに。"},
   });
 }
 
@@ -80,6 +83,8 @@ TEST_F(ConvertLineTest, TimesFractionsDatesAndVersions) {
       {"3/14は", "さ'んがつ/じゅーよっかわ。"},  // a day past twelve: no denominator
       {"3/5（金）に", "さ'んがつ/い_つか/きんよ'ーびに。"},  // a day of the week follows
       {"1/10の", "じゅーぶんのい'ちの。"},
+      {"10:00-18:00営業", "じゅ'ーじから/じゅーはちじえ'ーぎょー。"},  // a dash between times is said から
+      {"9時-17時", "く'じから/じゅーし'ちじ。"},
       {"2025/4/1", "にせんにじゅーご'ねん/し'が_つ/ついたち'。"},
       {"バージョン1.2.0", "ば'ーじょん/いってんにてんぜ'ろ。"},
       {"03-1234-5678", "ぜろさん、いちにーさんよん、ごーろくななはち。"},  // digit by digit
@@ -129,6 +134,8 @@ TEST_F(ConvertLineTest, WordsAreWrittenAsSaid) {
       {"思う", "おも'う。"},                 // a real う stays
       {"友達でした", "ともだちで'_した。"},  // a flat noun falls on で
       {"本でした", "ほ'んで_した。"},
+      {"ありがとー", "あり'がとー。"},       // a long-vowel mark on its own lengthens its word
+      {"おいしー", "おいし'ー。"},
   });
 }
 
@@ -170,6 +177,18 @@ TEST_F(ConvertLineTest, MarksThatSetWordsApartArePauses) {
       {"高いが、安い", "たか'いが、やす'い。"},
       {"高いが安い", "たか'いが、やす'い。"},                // a clause ends in が
       {"私が行く", "わたしが/いく。"},                        // the case particle does not
+  });
+}
+
+TEST_F(ConvertLineTest, ALongRunTakesABreathAtAClauseEnd) {
+  CheckRows({
+      {"昨日の夜に駅の近くの店で友達と一緒に古い映画を見たので今朝は少し眠くて会社の仕事がなかなか進まなかった。",
+       "きの'ーの/よ'るに/え'きの/ち'かくの/みせ'で/ともだ_ちと/いっしょに/ふる'い/えーがお/み'たので、け'さわ/_すこ'し/"
+       "ねむ_くて/かいしゃの/しごとが/なかなか/_すすまなかった'。"},
+      // Not between て and the verb that goes on from it (して/いる).
+      {"その装置は、遠くの町から届いた荷物を倉庫で確認している間の作業員の動きと結果を伝える短い報告と長い報告を保存するための仕組みです。",
+       "その/そ'ーちわ、とーくの/まち'から/とど'いた/に'もつお/そ'ーこで、かくにん/_して/いる/あいだの/さぎょ'ーいんの/うごき'と/"
+       "けっかお/_つたえる/みじか'い/ほーこ_くと/なが'い/ほーこくお/ほぞん/する/ため'の/_しくみで'_す。"},
   });
 }
 
