@@ -102,6 +102,15 @@ const CounterRule kCounters[] = {
     {.surface = "平方メートル", .plain = "ヘーホーメートル", .takesFractions = true},
     {.surface = "立方メートル", .plain = "リッポーメートル", .takesFractions = true},
     {.surface = "つ", .plain = "", .largest = 10},
+    // Counters that take ヒト and フタ for one and two (ヒトキレ, フタサラ).
+    {.surface = "切れ", .plain = "キレ"},
+    {.surface = "皿", .plain = "サラ"},
+    {.surface = "袋", .plain = "フクロ"},
+    {.surface = "箱", .plain = "ハコ"},
+    {.surface = "晩", .plain = "バン"},
+    {.surface = "口", .plain = "クチ"},
+    {.surface = "桁", .plain = "ケタ"},
+    {.surface = "通り", .plain = "トーリ"},
 };
 
 struct CounterSpelling {
@@ -126,6 +135,13 @@ const WholeReading kWholeReadings[] = {
     {"つ", 4, "ヨッツ", 3},    {"つ", 5, "イツツ", 2},    {"つ", 6, "ムッツ", 3},
     {"つ", 7, "ナナツ", 2},    {"つ", 8, "ヤッツ", 3},    {"つ", 9, "ココノツ", 2},
     {"つ", 10, "トー", 1},
+
+    {"切れ", 1, "ヒトキレ", 2}, {"切れ", 2, "フタキレ", 2}, {"皿", 1, "ヒトサラ", 2},
+    {"皿", 2, "フタサラ", 2},   {"袋", 1, "ヒトフクロ", 2}, {"袋", 2, "フタフクロ", 2},
+    {"箱", 1, "ヒトハコ", 2},   {"箱", 2, "フタハコ", 2},   {"晩", 1, "ヒトバン", 2},
+    {"晩", 2, "フタバン", 2},   {"口", 1, "ヒトクチ", 2},   {"口", 2, "フタクチ", 2},
+    {"桁", 1, "ヒトケタ", 2},   {"桁", 2, "フタケタ", 2},   {"通り", 1, "ヒトトーリ", 2},
+    {"通り", 2, "フタトーリ", 2},
 
     // The same words count days and name them, except the first (ツイタチ).
     {"日", 1, "イチニチ", 4},  {"日", 2, "フツカ", 0},    {"日", 3, "ミッカ", 0},

@@ -386,6 +386,31 @@ struct RunReader {
     return true;
   }
 
+  // A number with 数 in a place of its own: 十数人 ジュースーニン, 百数十人.
+  bool ReadNumberAndSome(const Numerals& numerals) {
+    if (!At(numerals.end, "数") || !IsPlainDigits(numerals.digits)) return false;
+    std::size_t end = numerals.end + 1;
+    std::string units;
+    while (end < morphemes.size() && IsNumeral(morphemes[end]) && !morphemes[end].spaceBefore) {
+      units += morphemes[end].surface;
+      ++end;
+    }
+    std::optional<Counter> counter = CounterAt(end);
+    std::optional<SpokenWord> some =
+        ReadVagueNumber("数", units, counter ? counter->name : std::string_view());
+    std::optional<SpokenWord> number = ReadNumber(numerals.digits);
+    if (!some || !number) return false;
+    if (counter) {
+      some->pronunciation += counter->tail;
+      end = counter->end;
+    }
+    const int accent = some->accent != 0 ? number->morae + some->accent : 0;
+    run.words.push_back(NumberWord(Surfaces(morphemes, run.end, end),
+                                   SpokenWord{number->pronunciation + some->pronunciation, 0, accent}));
+    run.end = end;
+    return true;
+  }
+
   bool Read(std::size_t at) {
     run.end = at;
     if (morphemes[at].surface == "何" || morphemes[at].surface == "数") return ReadHowManyAt(at);
@@ -408,6 +433,7 @@ struct RunReader {
     if (prefix == nullptr && At(numerals->end, "：")) read = ReadTime(*numerals);
     if (prefix == nullptr && !read && At(numerals->end, "／")) read = ReadSlashed(*numerals);
     if (prefix == nullptr && !read && At(numerals->end, "－")) read = ReadHyphenated(*numerals);
+    if (prefix == nullptr && !read) read = ReadNumberAndSome(*numerals);
     if (!read) read = ReadCounted(*numerals, prefix != nullptr ? prefix->counter : std::string_view());
     if (!read) return false;
     if (prefix != nullptr && !prefix->spoken.empty()) {
