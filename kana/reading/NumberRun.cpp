@@ -55,6 +55,17 @@ constexpr CounterTail kCounterTails[] = {
     {"時半", "時", "ハン"},       {"時間半", "時間", "ハン"},   {"年半", "年", "ハン"},
 };
 
+// A word after a counter that adds to its reading: 1日中 is イチニチ + ジュー
+// (all day long), not チュー.
+struct CounterSuffix {
+  std::string_view counter;
+  std::string_view written;
+  std::string_view said;
+};
+constexpr CounterSuffix kCounterSuffixes[] = {
+    {"日", "中", "ジュー"}, {"年", "中", "ジュー"}, {"晩", "中", "ジュー"},
+};
+
 // Digits said one by one, as in a telephone number: one-mora digits long.
 constexpr std::string_view kSpokenDigits[10] = {"ゼロ", "イチ", "ニー", "サン", "ヨン",
                                                 "ゴー", "ロク", "ナナ", "ハチ", "キュー"};
@@ -313,8 +324,13 @@ struct RunReader {
     }
     const bool countsThings = (m.subclass1 == "接尾" && m.subclass2 == "助数詞") || m.surface == "つ" ||
                               m.partOfSpeech == "名詞" || m.partOfSpeech == "記号";
-    if (countsThings && FindCounter(m.surface) != nullptr) return Counter{m.surface, {}, index + 1};
-    return std::nullopt;
+    if (!countsThings || FindCounter(m.surface) == nullptr) return std::nullopt;
+    for (const CounterSuffix& suffix : kCounterSuffixes) {
+      if (suffix.counter == m.surface && At(index + 1, suffix.written)) {
+        return Counter{m.surface, suffix.said, index + 2};
+      }
+    }
+    return Counter{m.surface, {}, index + 1};
   }
 
   // 3分の1 and 三分の一 are fractions, サンブンノイチ, not minutes.
