@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "reading/CounterTable.h"
+#include "reading/EnglishNumbers.h"
+#include "reading/LatinWords.h"
 #include "reading/NumberReading.h"
 #include "reading/NumeralText.h"
 #include "text/Morae.h"
@@ -402,6 +404,31 @@ struct RunReader {
     return true;
   }
 
+  // 1st, 21st: an ordinal written in English is said in English.
+  bool ReadEnglishOrdinalAt(const Numerals& numerals) {
+    const std::size_t index = numerals.end;
+    if (index >= morphemes.size() || morphemes[index].spaceBefore || !IsPlainDigits(numerals.digits)) return false;
+    std::string ending;
+    const std::string& written = morphemes[index].surface;
+    for (std::size_t at = 0; at < written.size();) {
+      const Utf8Char c = DecodeUtf8(written, at);
+      at += c.length;
+      if (c.code >= U'ａ' && c.code <= U'ｚ') {
+        ending.push_back(static_cast<char>('a' + (c.code - U'ａ')));
+      } else if (c.code >= U'Ａ' && c.code <= U'Ｚ') {
+        ending.push_back(static_cast<char>('a' + (c.code - U'Ａ')));
+      } else {
+        return false;
+      }
+    }
+    std::optional<std::string> said = ReadEnglishOrdinal(numerals.digits, ending);
+    if (!said) return false;
+    const int accent = LoanwordAccent(*said);
+    run.words.push_back(NumberWord(Surfaces(morphemes, run.end, index + 1), SpokenWord{std::move(*said), 0, accent}));
+    run.end = index + 1;
+    return true;
+  }
+
   // A number with 数 in a place of its own: 十数人 ジュースーニン, 百数十人.
   bool ReadNumberAndSome(const Numerals& numerals) {
     if (!At(numerals.end, "数") || !IsPlainDigits(numerals.digits)) return false;
@@ -450,6 +477,7 @@ struct RunReader {
     if (prefix == nullptr && !read && At(numerals->end, "／")) read = ReadSlashed(*numerals);
     if (prefix == nullptr && !read && At(numerals->end, "－")) read = ReadHyphenated(*numerals);
     if (prefix == nullptr && !read) read = ReadNumberAndSome(*numerals);
+    if (prefix == nullptr && !read) read = ReadEnglishOrdinalAt(*numerals);
     if (!read) read = ReadCounted(*numerals, prefix != nullptr ? prefix->counter : std::string_view());
     if (!read) return false;
     if (prefix != nullptr && !prefix->spoken.empty()) {

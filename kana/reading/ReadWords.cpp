@@ -4,6 +4,7 @@
 
 #include "text/Morae.h"
 #include "reading/AddressMarks.h"
+#include "reading/EnglishNumbers.h"
 #include "reading/LatinWords.h"
 #include "reading/NumberRun.h"
 #include "reading/SpokenForms.h"
@@ -33,9 +34,6 @@ constexpr SpokenSymbol kSpokenSymbols[] = {
     {"÷", "ワル", 1},         {"©", "コピーライト", 4}, {"〒", "ユービン", 0},
     {"№", "ナンバー", 1},
 };
-
-constexpr std::string_view kEnglishDigitNames[10] = {"ゼロ", "ワン", "ツー", "スリー", "フォー",
-                                                     "ファイブ", "シックス", "セブン", "エイト", "ナイン"};
 
 bool IsFullWidthDigit(char32_t c) { return c >= U'０' && c <= U'９'; }
 bool IsCapital(char32_t c) { return c >= U'Ａ' && c <= U'Ｚ'; }
@@ -387,7 +385,7 @@ struct Reader {
     Word& word = result.words.back();
     const bool english = added.wordClass == WordClass::Number && IsCapitals(word.surface, 2, 4) &&
                          added.surface.size() == 3 && IsFullWidthDigit(FirstCharacter(added.surface));
-    std::string said = english ? std::string(kEnglishDigitNames[FirstCharacter(added.surface) - U'０'])
+    std::string said = english ? std::string(EnglishDigit(static_cast<int>(FirstCharacter(added.surface) - U'０')))
                                : added.pronunciation;
     // The name falls on its last part, as a spelled name does: エムピース'リー, エーヨ'ン.
     const int addedAccent = english ? 1 : added.accent;

@@ -20,6 +20,8 @@ TEST_F(ConvertLineTest, NumbersAreReadWholeWithTheirCounters) {
       {"20日に会う", "は_つかに/あ'う。"},
       {"1日中", "いちにち'じゅー。"},    // all day long: ジュー, not チュー
       {"1年中", "い'ちねんじゅー。"},
+      {"1stシングル", "ふぁー_すとし'んぐる。"},  // an ordinal written in English, said so
+      {"21st", "とぅえんてぃふぁ'ー_すと。"},
       {"12月11日", "じゅーにがつ'/じゅーい'ちにち。"},
       {"午後3時30分", "ご'ご/さ'んじ/さんじゅ'っぷん。"},
       {"第3章", "だいさ'んしょー。"},
@@ -156,6 +158,7 @@ TEST_F(ConvertLineTest, MarksInsideAddressesAreSaid) {
       {"1.5倍", "いってんご'ばい。"},    // between digits a number's point
       {"Ver.2.0", "ば'ーじょん/にてんぜ'ろ。"},  // an abbreviation before a number
       {"p.12", "ぺーじ/じゅ'ーに。"},
+      {"Lv.10に", "れべる/じゅ'ーに。"},
   });
 }
 

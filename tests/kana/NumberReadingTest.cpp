@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "text/Morae.h"
+#include "reading/EnglishNumbers.h"
 #include "reading/NumberReading.h"
 #include "reading/NumeralText.h"
 
@@ -379,6 +380,22 @@ TEST(NumberReadingTest, HowManyVersionsAndFractions) {
       ASSERT_TRUE(row.word.has_value());
       EXPECT_EQ(Notation(*row.word), row.notation);
     }
+  }
+}
+
+TEST(NumberReadingTest, EnglishOrdinals) {
+  const struct {
+    std::string digits, ending;
+    std::optional<std::string> said;
+  } rows[] = {
+      {"1", "st", "ファースト"},        {"2", "ND", "セカンド"},     {"3", "rd", "サード"},
+      {"11", "th", "イレブンス"},       {"12", "th", "トゥエルフス"}, {"20", "th", "トゥエンティエス"},
+      {"21", "st", "トゥエンティファースト"}, {"99", "th", "ナインティナインス"},
+      {"1", "th", std::nullopt},        {"11", "st", std::nullopt},  // not the number's own ending
+      {"100", "th", std::nullopt},      {"0", "th", std::nullopt},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(kana::ReadEnglishOrdinal(row.digits, row.ending), row.said) << row.digits << row.ending;
   }
 }
 
