@@ -26,6 +26,7 @@ struct Abbreviation {
 constexpr Abbreviation kAbbreviations[] = {
     {"Ｖｅｒ", "バージョン", 1}, {"ｖｅｒ", "バージョン", 1}, {"ＶＥＲ", "バージョン", 1},
     {"ｐ", "ページ", 0},         {"ｐｐ", "ページ", 0},       {"Ｐ", "ページ", 0},
+    {"Ｌｖ", "レベル", 0},       {"ＬＶ", "レベル", 0},       {"ｌｖ", "レベル", 0},
 };
 
 bool IsLatinLetter(char32_t c) { return (c >= U'Ａ' && c <= U'Ｚ') || (c >= U'ａ' && c <= U'ｚ'); }

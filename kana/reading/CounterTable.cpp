@@ -8,6 +8,7 @@ namespace {
 
 // Percent does not shorten ヒャク: ヒャクパーセント.
 constexpr unsigned kGeminatesPercent = kGeminatesOne | kGeminatesSix | kGeminatesEight | kGeminatesTen;
+constexpr unsigned kGeminatesKiloSet = kGeminatesSix | kGeminatesEight | kGeminatesTen | kGeminatesHundred;
 
 const CounterRule kCounters[] = {
     // h-sounds: イッポン サンボン ヨンホン ロッポン ハッポン ジュッポン ヒャッポン センボン.
@@ -25,6 +26,12 @@ const CounterRule kCounters[] = {
      .afterSan = "パツ", .afterYon = "パツ", .afterOtherN = "パツ"},
     {.surface = "歩", .plain = "ホ", .geminated = "ポ", .gemination = kGeminatesKH,
      .afterSan = "ポ", .afterOtherN = "ポ"},
+    {.surface = "票", .plain = "ヒョー", .geminated = "ピョー", .gemination = kGeminatesKH,
+     .afterSan = "ビョー", .afterOtherN = "ビョー"},
+    {.surface = "敗", .plain = "ハイ", .geminated = "パイ", .gemination = kGeminatesKH,
+     .afterSan = "パイ", .afterYon = "パイ", .afterOtherN = "パイ"},
+    {.surface = "拍", .plain = "ハク", .geminated = "パク", .gemination = kGeminatesKH,
+     .afterSan = "パク", .afterYon = "パク", .afterOtherN = "パク"},
     // k-sounds: イッコ ロッコ ハッコ ジュッコ ヒャッコ.
     {.surface = "個", .plain = "コ", .geminated = "コ", .gemination = kGeminatesKH},
     {.surface = "回", .plain = "カイ", .geminated = "カイ", .gemination = kGeminatesKH,
@@ -35,6 +42,15 @@ const CounterRule kCounters[] = {
      .afterSan = "ゲン", .afterOtherN = "ゲン"},
     {.surface = "件", .plain = "ケン", .geminated = "ケン", .gemination = kGeminatesKH},
     {.surface = "曲", .plain = "キョク", .geminated = "キョク", .gemination = kGeminatesKH},
+    {.surface = "級", .plain = "キュー", .geminated = "キュー", .gemination = kGeminatesKH},
+    {.surface = "か所", .plain = "カショ", .geminated = "カショ", .gemination = kGeminatesKH},
+    // Kilo- keeps イチ (イチキロ) but shortens the rest: ロッキロ ハッキロ ジュッキロ.
+    {.surface = "キロ", .plain = "キロ", .geminated = "キロ", .gemination = kGeminatesKiloSet,
+     .accentInCounter = 1, .takesFractions = true},
+    {.surface = "キロメートル", .plain = "キロメートル", .geminated = "キロメートル",
+     .gemination = kGeminatesKiloSet, .accentInCounter = 3, .takesFractions = true},
+    {.surface = "キログラム", .plain = "キログラム", .geminated = "キログラム",
+     .gemination = kGeminatesKiloSet, .accentInCounter = 3, .takesFractions = true},
     {.surface = "ヶ月", .plain = "カゲツ", .geminated = "カゲツ", .gemination = kGeminatesKH,
      .accentInCounter = 1, .takesFractions = true},
     // s-sounds and t-sounds: イッサツ ハッサツ ジュッサツ, but ロクサツ ヒャクサツ.
@@ -51,6 +67,10 @@ const CounterRule kCounters[] = {
     {.surface = "頭", .plain = "トー", .geminated = "トー", .gemination = kGeminatesST},
     {.surface = "通", .plain = "ツー", .geminated = "ツー", .gemination = kGeminatesST},
     {.surface = "着", .plain = "チャク", .geminated = "チャク", .gemination = kGeminatesST},
+    {.surface = "勝", .plain = "ショー", .geminated = "ショー", .gemination = kGeminatesST},
+    {.surface = "周", .plain = "シュー", .geminated = "シュー", .gemination = kGeminatesST},
+    {.surface = "周年", .plain = "シューネン", .geminated = "シューネン", .gemination = kGeminatesST},
+    {.surface = "世紀", .plain = "セーキ", .geminated = "セーキ", .gemination = kGeminatesST},
     {.surface = "丁目", .plain = "チョーメ", .geminated = "チョーメ", .gemination = kGeminatesST},
     {.surface = "%", .plain = "パーセント", .geminated = "パーセント",
      .gemination = kGeminatesPercent, .accentInCounter = 3, .takesFractions = true},
@@ -82,6 +102,15 @@ const CounterRule kCounters[] = {
     {.surface = "平方メートル", .plain = "ヘーホーメートル", .takesFractions = true},
     {.surface = "立方メートル", .plain = "リッポーメートル", .takesFractions = true},
     {.surface = "つ", .plain = "", .largest = 10},
+    // Counters that take ヒト and フタ for one and two (ヒトキレ, フタサラ).
+    {.surface = "切れ", .plain = "キレ"},
+    {.surface = "皿", .plain = "サラ"},
+    {.surface = "袋", .plain = "フクロ"},
+    {.surface = "箱", .plain = "ハコ"},
+    {.surface = "晩", .plain = "バン"},
+    {.surface = "口", .plain = "クチ"},
+    {.surface = "桁", .plain = "ケタ"},
+    {.surface = "通り", .plain = "トーリ"},
 };
 
 struct CounterSpelling {
@@ -92,6 +121,8 @@ struct CounterSpelling {
 const CounterSpelling kOtherSpellings[] = {
     {"才", "歳"},   {"か月", "ヶ月"}, {"カ月", "ヶ月"}, {"ケ月", "ヶ月"},
     {"ヵ月", "ヶ月"}, {"箇月", "ヶ月"}, {"％", "%"},  {"℃", "度"},   {"°", "度"},
+    {"ヶ所", "か所"}, {"ヵ所", "か所"}, {"カ所", "か所"}, {"ケ所", "か所"}, {"箇所", "か所"},
+    {"ｋｍ", "キロメートル"}, {"㎞", "キロメートル"}, {"ｋｇ", "キログラム"}, {"㎏", "キログラム"},
     {"㎡", "平方メートル"}, {"㎥", "立方メートル"},
     // Units the dictionary knows only as letters (500g, 2L, 5m).
     {"ｇ", "グラム"},       {"ｍ", "メートル"},     {"Ｌ", "リットル"}, {"ｌ", "リットル"},
@@ -104,6 +135,13 @@ const WholeReading kWholeReadings[] = {
     {"つ", 4, "ヨッツ", 3},    {"つ", 5, "イツツ", 2},    {"つ", 6, "ムッツ", 3},
     {"つ", 7, "ナナツ", 2},    {"つ", 8, "ヤッツ", 3},    {"つ", 9, "ココノツ", 2},
     {"つ", 10, "トー", 1},
+
+    {"切れ", 1, "ヒトキレ", 2}, {"切れ", 2, "フタキレ", 2}, {"皿", 1, "ヒトサラ", 2},
+    {"皿", 2, "フタサラ", 2},   {"袋", 1, "ヒトフクロ", 2}, {"袋", 2, "フタフクロ", 2},
+    {"箱", 1, "ヒトハコ", 2},   {"箱", 2, "フタハコ", 2},   {"晩", 1, "ヒトバン", 2},
+    {"晩", 2, "フタバン", 2},   {"口", 1, "ヒトクチ", 2},   {"口", 2, "フタクチ", 2},
+    {"桁", 1, "ヒトケタ", 2},   {"桁", 2, "フタケタ", 2},   {"通り", 1, "ヒトトーリ", 2},
+    {"通り", 2, "フタトーリ", 2},
 
     // The same words count days and name them, except the first (ツイタチ).
     {"日", 1, "イチニチ", 4},  {"日", 2, "フツカ", 0},    {"日", 3, "ミッカ", 0},

@@ -355,8 +355,7 @@ std::optional<Word> ReadLatinWord(const LatinDictionary& dictionary, std::string
     if (!katakana) katakana = ReadByParts(dictionary, *word);
     const bool hyphenated = word->find('-') != std::string::npos;
     if (!katakana && !hyphenated) katakana = ReadPlural(dictionary, Lower(*word));
-    // A name (Maddock) is not split into English words.
-    if (!katakana && !hyphenated && Lower(*word) == *word) katakana = ReadCompound(dictionary, *word);
+    if (!katakana && !hyphenated) katakana = ReadCompound(dictionary, Lower(*word));
   }
   if (!katakana) return std::nullopt;
   Word read;

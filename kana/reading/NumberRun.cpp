@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "reading/CounterTable.h"
+#include "reading/EnglishNumbers.h"
+#include "reading/LatinWords.h"
 #include "reading/NumberReading.h"
 #include "reading/NumeralText.h"
 #include "text/Morae.h"
@@ -53,6 +55,17 @@ constexpr CounterTail kCounterTails[] = {
     {"日間", "日", "カン"},       {"年間", "年", "カン"},       {"ヶ月間", "ヶ月", "カン"},
     {"か月間", "ヶ月", "カン"},   {"分間", "分", "カン"},       {"秒間", "秒", "カン"},
     {"時半", "時", "ハン"},       {"時間半", "時間", "ハン"},   {"年半", "年", "ハン"},
+};
+
+// A word after a counter that adds to its reading: 1日中 is イチニチ + ジュー
+// (all day long), not チュー.
+struct CounterSuffix {
+  std::string_view counter;
+  std::string_view written;
+  std::string_view said;
+};
+constexpr CounterSuffix kCounterSuffixes[] = {
+    {"日", "中", "ジュー"}, {"年", "中", "ジュー"}, {"晩", "中", "ジュー"},
 };
 
 // Digits said one by one, as in a telephone number: one-mora digits long.
@@ -313,8 +326,13 @@ struct RunReader {
     }
     const bool countsThings = (m.subclass1 == "接尾" && m.subclass2 == "助数詞") || m.surface == "つ" ||
                               m.partOfSpeech == "名詞" || m.partOfSpeech == "記号";
-    if (countsThings && FindCounter(m.surface) != nullptr) return Counter{m.surface, {}, index + 1};
-    return std::nullopt;
+    if (!countsThings || FindCounter(m.surface) == nullptr) return std::nullopt;
+    for (const CounterSuffix& suffix : kCounterSuffixes) {
+      if (suffix.counter == m.surface && At(index + 1, suffix.written)) {
+        return Counter{m.surface, suffix.said, index + 2};
+      }
+    }
+    return Counter{m.surface, {}, index + 1};
   }
 
   // 3分の1 and 三分の一 are fractions, サンブンノイチ, not minutes.
@@ -386,6 +404,56 @@ struct RunReader {
     return true;
   }
 
+  // 1st, 21st: an ordinal written in English is said in English.
+  bool ReadEnglishOrdinalAt(const Numerals& numerals) {
+    const std::size_t index = numerals.end;
+    if (index >= morphemes.size() || morphemes[index].spaceBefore || !IsPlainDigits(numerals.digits)) return false;
+    std::string ending;
+    const std::string& written = morphemes[index].surface;
+    for (std::size_t at = 0; at < written.size();) {
+      const Utf8Char c = DecodeUtf8(written, at);
+      at += c.length;
+      if (c.code >= U'ａ' && c.code <= U'ｚ') {
+        ending.push_back(static_cast<char>('a' + (c.code - U'ａ')));
+      } else if (c.code >= U'Ａ' && c.code <= U'Ｚ') {
+        ending.push_back(static_cast<char>('a' + (c.code - U'Ａ')));
+      } else {
+        return false;
+      }
+    }
+    std::optional<std::string> said = ReadEnglishOrdinal(numerals.digits, ending);
+    if (!said) return false;
+    const int accent = LoanwordAccent(*said);
+    run.words.push_back(NumberWord(Surfaces(morphemes, run.end, index + 1), SpokenWord{std::move(*said), 0, accent}));
+    run.end = index + 1;
+    return true;
+  }
+
+  // A number with 数 in a place of its own: 十数人 ジュースーニン, 百数十人.
+  bool ReadNumberAndSome(const Numerals& numerals) {
+    if (!At(numerals.end, "数") || !IsPlainDigits(numerals.digits)) return false;
+    std::size_t end = numerals.end + 1;
+    std::string units;
+    while (end < morphemes.size() && IsNumeral(morphemes[end]) && !morphemes[end].spaceBefore) {
+      units += morphemes[end].surface;
+      ++end;
+    }
+    std::optional<Counter> counter = CounterAt(end);
+    std::optional<SpokenWord> some =
+        ReadVagueNumber("数", units, counter ? counter->name : std::string_view());
+    std::optional<SpokenWord> number = ReadNumber(numerals.digits);
+    if (!some || !number) return false;
+    if (counter) {
+      some->pronunciation += counter->tail;
+      end = counter->end;
+    }
+    const int accent = some->accent != 0 ? number->morae + some->accent : 0;
+    run.words.push_back(NumberWord(Surfaces(morphemes, run.end, end),
+                                   SpokenWord{number->pronunciation + some->pronunciation, 0, accent}));
+    run.end = end;
+    return true;
+  }
+
   bool Read(std::size_t at) {
     run.end = at;
     if (morphemes[at].surface == "何" || morphemes[at].surface == "数") return ReadHowManyAt(at);
@@ -408,6 +476,8 @@ struct RunReader {
     if (prefix == nullptr && At(numerals->end, "：")) read = ReadTime(*numerals);
     if (prefix == nullptr && !read && At(numerals->end, "／")) read = ReadSlashed(*numerals);
     if (prefix == nullptr && !read && At(numerals->end, "－")) read = ReadHyphenated(*numerals);
+    if (prefix == nullptr && !read) read = ReadNumberAndSome(*numerals);
+    if (prefix == nullptr && !read) read = ReadEnglishOrdinalAt(*numerals);
     if (!read) read = ReadCounted(*numerals, prefix != nullptr ? prefix->counter : std::string_view());
     if (!read) return false;
     if (prefix != nullptr && !prefix->spoken.empty()) {

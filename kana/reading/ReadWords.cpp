@@ -4,6 +4,7 @@
 
 #include "text/Morae.h"
 #include "reading/AddressMarks.h"
+#include "reading/EnglishNumbers.h"
 #include "reading/LatinWords.h"
 #include "reading/NumberRun.h"
 #include "reading/SpokenForms.h"
@@ -34,9 +35,6 @@ constexpr SpokenSymbol kSpokenSymbols[] = {
     {"№", "ナンバー", 1},
 };
 
-constexpr std::string_view kEnglishDigitNames[10] = {"ゼロ", "ワン", "ツー", "スリー", "フォー",
-                                                     "ファイブ", "シックス", "セブン", "エイト", "ナイン"};
-
 bool IsFullWidthDigit(char32_t c) { return c >= U'０' && c <= U'９'; }
 bool IsCapital(char32_t c) { return c >= U'Ａ' && c <= U'Ｚ'; }
 bool IsLatinLetter(char32_t c) { return IsCapital(c) || (c >= U'ａ' && c <= U'ｚ'); }
@@ -55,6 +53,15 @@ char32_t LastCharacter(std::string_view text) {
 
 bool EndsInLatinLetter(const Word& word) {
   return word.pause == Pause::None && word.morae > 0 && IsLatinLetter(LastCharacter(word.surface));
+}
+
+bool IsLatinLetters(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Char c = DecodeUtf8(text, at);
+    at += c.length;
+    if (!IsLatinLetter(c.code)) return false;
+  }
+  return !text.empty();
 }
 
 // Capitals only, from `fewest` to `most` of them.
@@ -287,6 +294,24 @@ struct Reader {
     return before < at && before > 0 && morphemes[before - 1].surface == "：";
   }
 
+  // A Latin word the analysis cut into pieces of its own (Ｎｅｗ｜ｔ｜ｏｎ,
+  // Ｔｅａｍ｜ｓ): read whole where the word list has it.
+  bool ReadCutLatinWord() {
+    std::size_t end = at;
+    std::string written;
+    while (end < morphemes.size() && IsLatinLetters(morphemes[end].surface) &&
+           (end == at || !morphemes[end].spaceBefore)) {
+      written += morphemes[end].surface;
+      ++end;
+    }
+    if (end - at < 2) return false;
+    std::optional<Word> word = ReadLatinWord(latinWords, written);
+    if (!word) return false;
+    result.words.push_back(std::move(*word));
+    at = end;
+    return true;
+  }
+
   // A Latin word the dictionary lacks, read as a loanword; a hyphen joins
   // it with the Latin word after it (e-mail).
   bool ReadLatinWordAt() {
@@ -360,7 +385,7 @@ struct Reader {
     Word& word = result.words.back();
     const bool english = added.wordClass == WordClass::Number && IsCapitals(word.surface, 2, 4) &&
                          added.surface.size() == 3 && IsFullWidthDigit(FirstCharacter(added.surface));
-    std::string said = english ? std::string(kEnglishDigitNames[FirstCharacter(added.surface) - U'０'])
+    std::string said = english ? std::string(EnglishDigit(static_cast<int>(FirstCharacter(added.surface) - U'０')))
                                : added.pronunciation;
     // The name falls on its last part, as a spelled name does: エムピース'リー, エーヨ'ン.
     const int addedAccent = english ? 1 : added.accent;
@@ -373,6 +398,7 @@ struct Reader {
     while (at < morphemes.size()) {
       const std::size_t first = result.words.size();
       const bool joins = JoinsLatinWord();
+      if (!joins && ReadCutLatinWord()) continue;
       if (joins && IsHyphen(morphemes[at].surface)) ++at;
       if (MayStartNumber(morphemes[at])) {
         if (std::optional<NumberRun> run = ReadNumberRun(morphemes, at, result.words)) {

@@ -18,6 +18,10 @@ TEST_F(ConvertLineTest, NumbersAreReadWholeWithTheirCounters) {
       {"3本の鉛筆と1本のペン", "さ'んぼんの/えん_ぴつと/い'っぽんの/ぺ'ん。"},
       {"1人で4日", "_ひと'りで/よっか。"},
       {"20日に会う", "は_つかに/あ'う。"},
+      {"1日中", "いちにち'じゅー。"},    // all day long: ジュー, not チュー
+      {"1年中", "い'ちねんじゅー。"},
+      {"1stシングル", "ふぁー_すとし'んぐる。"},  // an ordinal written in English, said so
+      {"21st", "とぅえんてぃふぁ'ー_すと。"},
       {"12月11日", "じゅーにがつ'/じゅーい'ちにち。"},
       {"午後3時30分", "ご'ご/さ'んじ/さんじゅ'っぷん。"},
       {"第3章", "だいさ'んしょー。"},
@@ -46,6 +50,10 @@ TEST_F(ConvertLineTest, KanjiNumeralsAreNumbersWithTheirCounters) {
       {"何万人も", "なんま'んにんも。"},
       {"数百人", "すーひゃ'くにん。"},
       {"数日", "す'ーじつ。"},
+      {"十数人", "じゅーす'ーにん。"},   // 数 in a place of its own
+      {"百数十人", "ひゃ_くすーじゅ'ーにん。"},
+      {"一切れ", "_ひと'きれ。"},         // ヒト and フタ for one and two
+      {"2皿", "_ふた'さら。"},
       {"一丁目", "い'っちょーめ。"},
       {"二〇二五年", "にせんにじゅーご'ねん。"},
       {"2万5千円", "にまんごせ'んえん。"},
@@ -150,6 +158,7 @@ TEST_F(ConvertLineTest, MarksInsideAddressesAreSaid) {
       {"1.5倍", "いってんご'ばい。"},    // between digits a number's point
       {"Ver.2.0", "ば'ーじょん/にてんぜ'ろ。"},  // an abbreviation before a number
       {"p.12", "ぺーじ/じゅ'ーに。"},
+      {"Lv.10に", "れべる/じゅ'ーに。"},
   });
 }
 

@@ -65,6 +65,9 @@ kana::LatinDictionary Fixture() {
       "mad /マッド/",
       "dock /ドック/",
       "bus /バス/",
+      "drop /ドロップ/",
+      "box /ボックス/",
+      "newton /ニュートン/",
       "x11 /エックスイレブン/",  // not a Latin word
       "zzz> /ズズズ/",           // an SKK prefix entry
   };
@@ -124,7 +127,8 @@ TEST(LatinWords, WordsAreReadSpelledOrSplit) {
       {"ｈａｓｈｔａｇｓ", "ハッシュタグズ"},  // g is voiced, ng is not
       {"ＭｙＳｅｔｔｉｎｇｓ", std::nullopt},  // a part not found
       {"ｍａｄｄｏｃｋ", std::nullopt},        // a first part under four letters
-      {"Ｓｍａｒｔｐｈｏｎｅ", std::nullopt},  // capitalised: a name is not split
+      {"Ｍａｄｄｏｃｋ", std::nullopt},
+      {"Ｄｒｏｐｂｏｘ", "ドロップボックス"},  // capitalised as well
   };
   for (const auto& row : rows) {
     const std::optional<kana::Word> word = kana::ReadLatinWord(dictionary, row.written);
@@ -177,6 +181,7 @@ TEST_F(LatinWordsInText, ReadInSentences) {
       {"Pythonサーバー", "ぱいそんさ'ーばー。"},           // compounds with a noun after it
       // Digits and letters written onto a name are part of it: a digit after
       // capitals in English, other numbers as numbers; the hyphen unsaid.
+      {"Newtonの法則", "にゅ'ーとんの/ほーそく。"},  // the analysis cuts it: Ｎｅｗ｜ｔ｜ｏｎ
       {"Wi-Fiにつなぐ", "わ'いふぁいに/つなぐ。"},
       {"MP3ファイル", "えむぴーすりーふぁ'いる。"},
       {"USB-Cケーブル", "ゆーえすびーし'ーけーぶる。"},

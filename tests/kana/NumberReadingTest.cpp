@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "text/Morae.h"
+#include "reading/EnglishNumbers.h"
 #include "reading/NumberReading.h"
 #include "reading/NumeralText.h"
 
@@ -203,6 +204,16 @@ TEST(NumberReadingTest, CountersWithSoundChanges) {
       {"3", "章", "サ'ンショー", 4},
       {"6", "点", "ロ'クテン", 4},
       {"8", "頭", "ハ'ットー", 4},
+      {"6", "ヶ所", "ロ'ッカショ", 4},
+      {"10", "箇所", "ジュ'ッカショ", 4},
+      {"8", "勝", "ハ'ッショー", 4},
+      {"3", "敗", "サ'ンパイ", 4},
+      {"3", "票", "サ'ンビョー", 4},
+      {"1", "級", "イ'ッキュー", 4},
+      {"10", "周年", "ジュ'ッシューネン", 6},
+      {"1", "ｋｍ", "イチキロメ'ートル", 8},   // kilo- keeps イチ
+      {"6", "キロ", "ロッキ'ロ", 4},
+      {"10", "ｋｇ", "ジュッキログ'ラム", 7},
       {"1000000000000", "本", "イッチョ'ーホン", 6},
   });
 }
@@ -369,6 +380,22 @@ TEST(NumberReadingTest, HowManyVersionsAndFractions) {
       ASSERT_TRUE(row.word.has_value());
       EXPECT_EQ(Notation(*row.word), row.notation);
     }
+  }
+}
+
+TEST(NumberReadingTest, EnglishOrdinals) {
+  const struct {
+    std::string digits, ending;
+    std::optional<std::string> said;
+  } rows[] = {
+      {"1", "st", "ファースト"},        {"2", "ND", "セカンド"},     {"3", "rd", "サード"},
+      {"11", "th", "イレブンス"},       {"12", "th", "トゥエルフス"}, {"20", "th", "トゥエンティエス"},
+      {"21", "st", "トゥエンティファースト"}, {"99", "th", "ナインティナインス"},
+      {"1", "th", std::nullopt},        {"11", "st", std::nullopt},  // not the number's own ending
+      {"100", "th", std::nullopt},      {"0", "th", std::nullopt},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(kana::ReadEnglishOrdinal(row.digits, row.ending), row.said) << row.digits << row.ending;
   }
 }
 
