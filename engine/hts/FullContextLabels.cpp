@@ -290,6 +290,24 @@ std::string Label(const Utterance& utterance, const std::vector<Phone>& phones, 
   return line;
 }
 
+// Files the phone `at` (of a mora) under its mora and accent phrase.
+void AddToAccentPhrase(const Utterance& utterance, const std::vector<Phone>& phones, int at,
+                       std::vector<AccentPhraseMorae>& phrases) {
+  const int mora = phones[at].mora;
+  const auto phraseOf = [&](const LabelSpan& span) { return utterance.phraseOfMora[phones[span.first].mora]; };
+  if (phrases.empty() || phraseOf(phrases.back().morae.back()) != utterance.phraseOfMora[mora]) {
+    phrases.emplace_back();
+  }
+  AccentPhraseMorae& phrase = phrases.back();
+  if (phrase.morae.empty() || phones[phrase.morae.back().first].mora != mora) {
+    if (utterance.morae[mora].nucleus && phrase.nucleus == AccentPhraseMorae::kFlat) {
+      phrase.nucleus = phrase.morae.size();
+    }
+    phrase.morae.push_back({static_cast<std::size_t>(at), 0});
+  }
+  ++phrase.morae.back().count;
+}
+
 }  // namespace
 
 FullContextLabels MakeFullContextLabels(const std::vector<Mora>& morae) {
@@ -302,6 +320,7 @@ FullContextLabels MakeFullContextLabels(const std::vector<Mora>& morae) {
     labels.lines.push_back(Label(utterance, phones, at));
     if (IsDevoicedVowel(phones[at].name)) labels.devoicedVowels.push_back(static_cast<std::size_t>(at));
     const int mora = phones[at].mora;
+    if (mora >= 0) AddToAccentPhrase(utterance, phones, at, labels.accentPhrases);
     if (mora < 0 || utterance.morae[mora].boundaryAfter != Boundary::kQuestion) continue;
     if (labels.questionEnds.empty() || phones[labels.questionEnds.back().first].mora != mora) {
       labels.questionEnds.push_back({static_cast<std::size_t>(at), 0});

@@ -21,6 +21,14 @@ struct LabelSpan {
   std::size_t count = 0;
 };
 
+// The morae of one accent phrase, in order, and which of them is its
+// nucleus.
+struct AccentPhraseMorae {
+  static constexpr std::size_t kFlat = static_cast<std::size_t>(-1);
+  std::vector<LabelSpan> morae;
+  std::size_t nucleus = kFlat;  // an index into `morae`
+};
+
 struct FullContextLabels {
   std::vector<std::string> lines;
   // The last mora of each question: the voice barely raises it by itself, so
@@ -29,6 +37,10 @@ struct FullContextLabels {
   // The devoiced vowels (A I U E O). The voice still gives some of them a
   // pitch, so the synthesis takes their voicing away.
   std::vector<std::size_t> devoicedVowels;
+  // Every accent phrase: the voice does not always hold its pitch up to the
+  // nucleus and fall right after it, so the synthesis shapes the pitch on
+  // these too.
+  std::vector<AccentPhraseMorae> accentPhrases;
 };
 
 // The labels of an utterance, from the leading "sil" to the closing one; no

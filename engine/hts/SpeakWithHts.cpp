@@ -274,6 +274,7 @@ int Synthesize(HtsVoice& voice, const FullContextLabels& labels, int speed, cons
 
   SetVoicing(engine->sss, labels);
   if (!HTS_Engine_generate_parameter_sequence(engine)) return kOtherError;
+  ShapeAccents(engine, labels);
   RaiseQuestionEnds(engine, labels);
   const bool vocoded = atVoiceRate ? VocodeAtVoiceRate(voice, settings, samplesPerFrame, leadInFrames, buffers.speech)
                                    : VocodeOwn(voice, settings, samplesPerFrame, buffers.speech);
