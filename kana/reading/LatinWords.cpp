@@ -21,6 +21,13 @@ constexpr CorrectedReading kCorrectedReadings[] = {
     {"java", "ジャバ"},       {"nasa", "ナサ"},     {"email", "イーメール"},
     {"wifi", "ワイファイ"},   {"git", "ギット"},    {"github", "ギットハブ"},
     {"ubuntu", "ウブントゥ"}, {"youtube", "ユーチューブ"}, {"iphone", "アイフォーン"},
+    // Names and words of everyday computing that SKK lacks.
+    {"app", "アップ"},            {"gmail", "ジーメール"},       {"tiktok", "ティックトック"},
+    {"spotify", "スポティファイ"}, {"whatsapp", "ワッツアップ"},   {"kindle", "キンドル"},
+    {"uber", "ウーバー"},          {"tesla", "テスラ"},           {"reddit", "レディット"},
+    {"discord", "ディスコード"},   {"notion", "ノーション"},     {"figma", "フィグマ"},
+    {"docker", "ドッカー"},        {"react", "リアクト"},         {"kotlin", "コトリン"},
+    {"postgresql", "ポストグレスキューエル"}, {"mongodb", "モンゴディービー"},
 };
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

@@ -101,6 +101,7 @@ TEST(LatinWords, WordsAreReadSpelledOrSplit) {
       {"Ｐｙｔｈｏｎ", "パイソン"},          // any case
       {"ＳＵＰＰＯＲＴ", "サポート"},        // capitals of more than four letters
       {"ｊａｖａ", "ジャバ"},                // a corrected first candidate
+      {"ＴｉｋＴｏｋ", "ティックトック"},    // a name SKK lacks, from the same table
       {"ＰｏｗｅｒＰｏｉｎｔ", "パワーポイント"},  // parts at a case change
       {"ｅ－ｍａｉｌ", "イーメール"},        // parts at a hyphen; a letter is spelled
       {"Ｗｉ－Ｆｉ", "ワイファイ"},          // the word written without its hyphen
