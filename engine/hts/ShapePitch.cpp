@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -209,6 +210,20 @@ void LowerAfterNucleus(HTS_PStream& logF0, const LogF0Frames& frames, const std:
   }
 }
 
+// The phoneme a label is for: "p1^p2-p3+p4=p5/...": p3.
+std::string_view PhonemeOf(std::string_view line) {
+  const std::size_t from = line.find('-');
+  const std::size_t to = line.find('+', from);
+  if (from == std::string_view::npos || to == std::string_view::npos) return {};
+  return line.substr(from + 1, to - from - 1);
+}
+
+// A vowel the notation leaves voiced (a devoiced one is written in capitals),
+// or the moraic nasal.
+bool IsVoicedSound(std::string_view phoneme) {
+  return phoneme == "a" || phoneme == "i" || phoneme == "u" || phoneme == "e" || phoneme == "o" || phoneme == "N";
+}
+
 }  // namespace
 
 void ShapeAccents(HTS_Engine* engine, const FullContextLabels& labels) {
@@ -228,6 +243,12 @@ void ShapeAccents(HTS_Engine* engine, const FullContextLabels& labels) {
 
 void SetVoicing(HTS_SStreamSet& states, const FullContextLabels& labels) {
   for (std::size_t vowel : labels.devoicedVowels) SetLabelVoicing(states, vowel, kUnvoiced);
+  for (const AccentPhraseMorae& phrase : labels.accentPhrases) {
+    if (phrase.nucleus == AccentPhraseMorae::kFlat || phrase.nucleus + 1 >= phrase.morae.size()) continue;
+    const LabelSpan& next = phrase.morae[phrase.nucleus + 1];
+    const std::size_t last = next.first + next.count - 1;
+    if (IsVoicedSound(PhonemeOf(labels.lines[last]))) SetLabelVoicing(states, last, kVoiced);
+  }
   for (const LabelSpan& span : labels.questionEnds) {
     SetLabelVoicing(states, span.first + span.count - 1, kVoiced);
   }

@@ -13,7 +13,9 @@ namespace engine {
 
 // Devoiced vowels lose their voicing (the voice gives some of them a pitch),
 // and the last vowel of a question keeps all of it (the voice whispers many
-// a final vowel, and a whisper cannot rise).
+// a final vowel, and a whisper cannot rise), as does the vowel right after a
+// nucleus that the notation does not devoice (a whisper cannot be heard to
+// fall).
 void SetVoicing(HTS_SStreamSet& states, const FullContextLabels& labels);
 
 // Each accent phrase holds its pitch up to its nucleus (a flat phrase, to
