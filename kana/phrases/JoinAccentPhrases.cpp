@@ -32,8 +32,11 @@ Pause Stronger(Pause a, Pause b) { return static_cast<int>(a) >= static_cast<int
 bool EndsVerb(const Word& previous, const Word& word) {
   if (word.wordClass != WordClass::Dependent) return false;
   if (word.partOfSpeech == "動詞" || word.partOfSpeech == "形容詞") {  // 少なすぎる, 分かりやすい
+    // ちゃい and じゃい are ちゃう's own stem, which the analysis cuts as ちゃ + いる (食べちゃいます).
+    const bool chauStem = previous.partOfSpeech == "助詞" && (previous.surface == "ちゃ" || previous.surface == "じゃ") &&
+                          word.surface == "い";
     return previous.partOfSpeech == "動詞" || previous.partOfSpeech == "形容詞" ||
-           previous.partOfSpeech == "助動詞";
+           previous.partOfSpeech == "助動詞" || chauStem;
   }
   return word.surface == "ん" && previous.partOfSpeech == "動詞";
 }
