@@ -12,9 +12,8 @@
 // line per phrase on the standard output: ok or MISS, the phrase, the pitch of
 // each mora in half-tones above 100 Hz ("-" where it has no voiced frames),
 // and why it missed. Last line: the counts. With ACCENT_FALLS_TRACE set, each
-// phrase also shows the voice's own log F0 before the engine shapes it (ms
-// from the start of its uncut opening silence: half-tones), the morae's spans
-// and the track of the image (ms: half-tones).
+// phrase also shows the morae's spans, and every 10 ms the voice's own pitch
+// (before the engine shapes it) and the tracked one.
 #include <HTS_engine.h>
 
 #include <algorithm>
@@ -58,16 +57,33 @@ int MoraPosition(const std::string& label) {
   return std::atoi(label.c_str() + plus + 1);
 }
 
+// The voice's own pitch (half-tones, 0 where unvoiced) every frame of the
+// image, before the engine shapes it.
+struct Timing {
+  std::vector<Span> morae;
+  std::vector<double> modelPitch;
+  double frameMs = 5.0;
+};
+
+double HalfTones(double hertz);
+
 // The time span of every mora of a one-phrase utterance in the engine's image.
-std::vector<Span> MoraSpans(HTS_Engine& engine, const engine::FullContextLabels& labels) {
+Timing TimingOf(HTS_Engine& engine, const engine::FullContextLabels& labels) {
   std::vector<char*> lines;
   for (const std::string& line : labels.lines) lines.push_back(const_cast<char*>(line.c_str()));
-  std::vector<Span> spans;
-  if (!HTS_Engine_generate_state_sequence_from_strings(&engine, lines.data(), lines.size())) return spans;
-  const double frameMs = 1000.0 * static_cast<double>(HTS_Engine_get_fperiod(&engine)) /
-                         static_cast<double>(HTS_Engine_get_sampling_frequency(&engine));
+  Timing timing;
+  if (!HTS_Engine_generate_state_sequence_from_strings(&engine, lines.data(), lines.size())) return timing;
+  timing.frameMs = 1000.0 * static_cast<double>(HTS_Engine_get_fperiod(&engine)) /
+                   static_cast<double>(HTS_Engine_get_sampling_frequency(&engine));
   const std::size_t states = HTS_Engine_get_nstate(&engine);
-  double at = static_cast<double>(kLeadingSilenceFrames) * frameMs;
+  // The opening silence, cut as the engine cuts it.
+  HTS_SStreamSet& sss = engine.sss;
+  for (std::size_t state = 0; state < states; ++state) {
+    sss.total_frame -= sss.duration[state];
+    sss.duration[state] = state + 1 == states ? kLeadingSilenceFrames : 0;
+  }
+  sss.total_frame += kLeadingSilenceFrames;
+  double at = static_cast<double>(kLeadingSilenceFrames) * timing.frameMs;
   int position = 0;
   for (std::size_t label = 1; label + 1 < labels.lines.size(); ++label) {
     std::size_t frames = 0;
@@ -75,28 +91,49 @@ std::vector<Span> MoraSpans(HTS_Engine& engine, const engine::FullContextLabels&
       frames += HTS_Engine_get_state_duration(&engine, state);
     }
     const int labelPosition = MoraPosition(labels.lines[label]);
-    if (labelPosition != 0 && labelPosition != position) spans.push_back({at, at});
+    if (labelPosition != 0 && labelPosition != position) timing.morae.push_back({at, at});
     position = labelPosition;
-    at += static_cast<double>(frames) * frameMs;
-    if (labelPosition != 0) spans.back().toMs = at;
+    at += static_cast<double>(frames) * timing.frameMs;
+    if (labelPosition != 0) timing.morae.back().toMs = at;
   }
-  if (std::getenv("ACCENT_FALLS_TRACE") != nullptr && HTS_Engine_generate_parameter_sequence(&engine)) {
-    std::cout << "model:";
+  if (HTS_Engine_generate_parameter_sequence(&engine)) {
     const HTS_PStream& logF0 = engine.pss.pstream[1];
     std::size_t voiced = 0;
     for (std::size_t frame = 0; frame < engine.pss.total_frame; ++frame) {
       const bool isVoiced = logF0.msd_flag == nullptr || logF0.msd_flag[frame];
-      if (frame % 2 == 0) {
-        std::cout << " " << frame * 5 << ":";
-        if (isVoiced) std::cout << std::round(10 * 12 * std::log2(std::exp(logF0.par[voiced][0]) / 100)) / 10;
-        else std::cout << "-";
-      }
+      timing.modelPitch.push_back(isVoiced && voiced < logF0.length ? HalfTones(std::exp(logF0.par[voiced][0])) : 0.0);
       if (isVoiced) ++voiced;
     }
-    std::cout << "\n";
   }
   HTS_Engine_refresh(&engine);
-  return spans;
+  return timing;
+}
+
+// A tracked frame an octave off the voice's own pitch at its time is the
+// tracker's mistake (half or twice the period), not the voice's: the engine
+// moves the pitch by some half-tones at most. The voice's own pitch is
+// taken as the folder moves it (m1, m2): by the median difference.
+constexpr double kOctaveMistake = 9.0;
+
+void CorrectOctaves(std::vector<double>& track, const Timing& timing) {
+  std::vector<std::optional<double>> offs(track.size());
+  std::vector<double> voicedOffs;
+  for (std::size_t frame = 0; frame < track.size(); ++frame) {
+    if (track[frame] <= 0) continue;
+    const double centre = static_cast<double>(frame) * kTrackHopMs + kTrackWindowMs / 2;
+    const std::size_t modelFrame = static_cast<std::size_t>(centre / timing.frameMs);
+    if (modelFrame >= timing.modelPitch.size() || timing.modelPitch[modelFrame] == 0.0) continue;
+    offs[frame] = HalfTones(track[frame]) - timing.modelPitch[modelFrame];
+    voicedOffs.push_back(*offs[frame]);
+  }
+  if (voicedOffs.empty()) return;
+  std::nth_element(voicedOffs.begin(), voicedOffs.begin() + voicedOffs.size() / 2, voicedOffs.end());
+  const double shift = voicedOffs[voicedOffs.size() / 2];
+  for (std::size_t frame = 0; frame < track.size(); ++frame) {
+    if (!offs[frame]) continue;
+    if (*offs[frame] - shift > kOctaveMistake) track[frame] /= 2;
+    if (*offs[frame] - shift < -kOctaveMistake) track[frame] *= 2;
+  }
 }
 
 double HalfTones(double hertz) { return 12.0 * std::log2(hertz / 100.0); }
@@ -239,7 +276,8 @@ int main(int argc, char** argv) {
     const std::string text = testsupport::Cp932(line);
     const engine::KanaReading reading = engine::ReadKana(text.c_str());
     const engine::FullContextLabels labels = engine::MakeFullContextLabels(reading.morae);
-    const std::vector<Span> spans = MoraSpans(voice, labels);
+    const Timing timing = TimingOf(voice, labels);
+    const std::vector<Span>& spans = timing.morae;
     std::optional<std::size_t> nucleus;
     for (std::size_t mora = 0; mora < reading.morae.size(); ++mora) {
       if (reading.morae[mora].accentNucleus) {
@@ -252,16 +290,20 @@ int main(int argc, char** argv) {
       continue;
     }
     const enginetest::Synthesis synthesis = library.Synthesize(text.c_str());
-    const std::vector<std::optional<double>> pitches =
-        MoraPitches(RefinedTrack(enginetest::Samples(synthesis), highest), spans);
+    std::vector<double> track = RefinedTrack(enginetest::Samples(synthesis), highest);
+    CorrectOctaves(track, timing);
+    const std::vector<std::optional<double>> pitches = MoraPitches(track, spans);
     const Verdict verdict = Judge(pitches, nucleus);
     if (std::getenv("ACCENT_FALLS_TRACE") != nullptr) {
-      const std::vector<double> track = RefinedTrack(enginetest::Samples(synthesis), highest);
-      std::cout << "image ms " << enginetest::Seconds(synthesis) * 1000 << "\n";
+      std::cout << "morae (ms):";
       for (const Span& span : spans) std::cout << " [" << span.fromMs << "," << span.toMs << ")";
-      std::cout << "\n";
-      for (std::size_t f = 0; f < track.size(); ++f) std::cout << f * 10 + 15 << ":" << (track[f] > 0 ? Fixed(HalfTones(track[f])) : "-") << " ";
-      std::cout << "\n";
+      std::cout << "\nms: voice's own pitch / tracked pitch\n";
+      for (std::size_t f = 0; f < track.size(); ++f) {
+        const std::size_t model = static_cast<std::size_t>((f * kTrackHopMs + kTrackWindowMs / 2) / timing.frameMs);
+        std::cout << f * 10 + 15 << ": "
+                  << (model < timing.modelPitch.size() && timing.modelPitch[model] != 0 ? Fixed(timing.modelPitch[model]) : "-")
+                  << " / " << (track[f] > 0 ? Fixed(HalfTones(track[f])) : "-") << "\n";
+      }
     }
     (nucleus ? accented : flat) += 1;
     if (verdict.ok) (nucleus ? accentedOk : flatOk) += 1;

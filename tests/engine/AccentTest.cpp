@@ -48,6 +48,22 @@ TEST(HtsAccent, PitchFallsRightAfterTheNucleus) {
   }
 }
 
+// Words with the nucleus on their last mora, said with a particle: the male
+// voice by itself kept the particle nearly as high as the nucleus (and
+// whispered some), so the fall was not heard.
+TEST(HtsAccent, ParticleAfterAFinalNucleusIsLow) {
+  const Word words[] = {{"はしが", "はし'が"}, {"あめが", "あめ'が"}, {"いぬが", "いぬ'が"},
+                        {"やまに", "やま'に"}, {"かわを", "かわ'を"}, {"おなかが", "おな'かが"}};
+  for (const Word& word : words) {
+    const PitchEnds flat = EndsOf(word.flat);
+    const PitchEnds accented = EndsOf(word.accented);
+    EXPECT_LE(accented.end, flat.end - kFall) << word.accented << ": " << accented.end << " against flat "
+                                                << flat.end;
+    EXPECT_LE(accented.end, accented.peak - kFall) << word.accented << ": " << accented.peak << " to "
+                                                    << accented.end;
+  }
+}
+
 TEST(HtsAccent, FlatWordRisesAndDoesNotFall) {
   for (const char* word : {"まめ", "みどり", "あめ", "いのちが", "ともだち"}) {
     const PitchEnds flat = EndsOf(word);
