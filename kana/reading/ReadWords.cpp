@@ -217,6 +217,7 @@ struct Reader {
     if (std::optional<Pause> pause = PauseOf(m.surface)) {
       // A quoted sentence goes on after its closing quote: 「行きます。」と言った.
       if (*pause == Pause::Period && QuoteGoesOn()) pause = Pause::Comma;
+      if (*pause == Pause::Period && AsksAQuestion()) pause = Pause::Question;
       result.words.push_back(PauseWord(*pause, m.surface));
       return;
     }
@@ -334,6 +335,25 @@ struct Reader {
     return true;
   }
 
+  // True when the sentence read so far ends in か and asks with a question
+  // word (何曜日ですか。): a reader raises it as a question whether or not
+  // it is written with ？.
+  bool AsksAQuestion() const {
+    constexpr std::string_view kQuestionWords[] = {"何",   "誰",   "どこ",   "何処", "いつ", "どう", "どれ",
+                                                   "どちら", "どっち", "なぜ", "何故", "いくら", "いくつ",
+                                                   "どんな", "どの", "どうして"};
+    if (result.words.empty()) return false;
+    const Word& last = result.words.back();
+    if (last.pause != Pause::None || last.surface != "か" || last.partOfSpeech != "助詞") return false;
+    for (auto word = result.words.rbegin(); word != result.words.rend(); ++word) {
+      if (word->pause == Pause::Period || word->pause == Pause::Question) break;
+      for (std::string_view question : kQuestionWords) {
+        if (word->surface.starts_with(question)) return true;
+      }
+    }
+    return false;
+  }
+
   // True when closing quotes follow the morpheme at `at` and a particle
   // follows them.
   bool QuoteGoesOn() const {
@@ -412,6 +432,7 @@ struct Reader {
       ++at;
       if (joins) JoinLatinWord(first);
     }
+    if (AsksAQuestion()) result.words.push_back(PauseWord(Pause::Question, {}));
   }
 };
 

@@ -172,6 +172,9 @@ TEST_F(ConvertLineTest, LatinSymbolsAndPunctuation) {
       {"「K」で始まる", "け'いで/はじまる。"},   // brackets cut nothing
       {"今日は雨ですか?", "きょ'ーわ/あ'めで_すか？"},
       {"それは本当？", "それわ/ほんとー？"},
+      {"明日は何曜日ですか。", "あ_した'わ/なんよ'ーびで_すか？"},  // asked with a question word
+      {"何時ですか", "な'んじで_すか？"},
+      {"そうですか。", "そーです'か。"},  // no question word: as written
       {"ｶﾀｶﾅ", "かたか'な。"},
       {"A&B", "え'いあんどびー。"},
       {"はい、違います！", "は'い、ちがいま'_す。"},
