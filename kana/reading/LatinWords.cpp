@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "reading/LatinEndings.h"
 #include "reading/ReadWords.h"
 #include "text/Morae.h"
 #include "text/Normalise.h"
@@ -174,42 +175,10 @@ std::string Spelled(std::string_view letters) {
   return spelled ? spelled->pronunciation : std::string();
 }
 
-std::string_view LastMora(std::string_view katakana) {
-  const std::vector<std::string_view> morae = SplitMorae(katakana);
-  return morae.empty() ? std::string_view() : morae.back();
-}
-
-// The plural or a verb's -s of a word SKK has, said as katakana writes it:
-// comments コメンツ, cards カーズ, likes ライクス, settings セッティングス,
-// files ファイルズ, stories ストーリーズ.
-std::optional<std::string> ReadPlural(const LatinDictionary& dictionary, std::string_view word) {
-  if (word.size() < 4 || word.back() != 's' || word.ends_with("ss") || word.ends_with("us") ||
-      word.ends_with("is")) {
-    return std::nullopt;
-  }
-  std::string written(word.substr(0, word.size() - 1));
-  std::optional<std::string> base = LookUp(dictionary, written);
-  if (!base && word.ends_with("es")) base = LookUp(dictionary, written = word.substr(0, word.size() - 2));
-  if (!base && word.ends_with("ies")) base = LookUp(dictionary, written = std::string(word.substr(0, word.size() - 3)) + "y");
-  if (!base) return std::nullopt;
-  // After a voiceless ending the s is ス, and t/d and s melt into ツ/ズ.
-  struct Ending {
-    std::string_view letters;  // how the base ends in writing
-    std::string_view mora;     // and in its reading
-    std::string_view said;     // what that mora becomes
-  };
-  static constexpr Ending kEndings[] = {
-      {"t", "ト", "ツ"},    {"te", "ト", "ツ"},   {"d", "ド", "ズ"},    {"de", "ド", "ズ"},
-      {"k", "ク", "クス"},  {"ke", "ク", "クス"}, {"p", "プ", "プス"},  {"pe", "プ", "プス"},
-      {"f", "フ", "フス"},  {"fe", "フ", "フス"}, {"ng", "グ", "グス"}, {"th", "ス", "ス"},
-  };
-  const std::string_view last = LastMora(*base);
-  for (const Ending& ending : kEndings) {
-    if (written.ends_with(ending.letters) && last == ending.mora) {
-      return base->substr(0, base->size() - last.size()) + std::string(ending.said);
-    }
-  }
-  return *base + "ズ";
+// A word the list lacks, read from the word it is made from (settings,
+// tagging, youtuber).
+std::optional<std::string> ReadDerived(const LatinDictionary& dictionary, std::string_view lowerCaseWord) {
+  return ReadWithEnding(lowerCaseWord, [&dictionary](std::string_view base) { return LookUp(dictionary, base); });
 }
 
 // A joined word read part by part: letters and short capitals spelled, the
@@ -222,7 +191,7 @@ std::optional<std::string> ReadByParts(const LatinDictionary& dictionary, std::s
   for (std::string_view part : parts) {
     const bool spelled = part.size() == 1 || (IsCapitalsWord(part) && part.size() <= 4);
     std::optional<std::string> reading = spelled ? std::nullopt : LookUp(dictionary, part);
-    if (!reading && !spelled) reading = ReadPlural(dictionary, Lower(part));
+    if (!reading && !spelled) reading = ReadDerived(dictionary, Lower(part));
     if (reading) {
       foundWord = true;
     } else if (spelled) {
@@ -248,7 +217,7 @@ std::optional<std::string> ReadCompound(const LatinDictionary& dictionary, std::
     const std::optional<std::string> left = LookUp(dictionary, word.substr(0, cut));
     if (!left) continue;
     std::optional<std::string> right = LookUp(dictionary, word.substr(cut));
-    if (!right) right = ReadPlural(dictionary, word.substr(cut));
+    if (!right) right = ReadDerived(dictionary, word.substr(cut));
     if (right) return *left + *right;
   }
   return std::nullopt;
@@ -361,7 +330,7 @@ std::optional<Word> ReadLatinWord(const LatinDictionary& dictionary, std::string
     katakana = LookUp(dictionary, *word);
     if (!katakana) katakana = ReadByParts(dictionary, *word);
     const bool hyphenated = word->find('-') != std::string::npos;
-    if (!katakana && !hyphenated) katakana = ReadPlural(dictionary, Lower(*word));
+    if (!katakana && !hyphenated) katakana = ReadDerived(dictionary, Lower(*word));
     if (!katakana && !hyphenated) katakana = ReadCompound(dictionary, Lower(*word));
   }
   if (!katakana) return std::nullopt;

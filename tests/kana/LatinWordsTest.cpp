@@ -68,6 +68,11 @@ kana::LatinDictionary Fixture() {
       "drop /ドロップ/",
       "box /ボックス/",
       "newton /ニュートン/",
+      "code /コード/",
+      "plan /プラン/",
+      "update /アップデート/",
+      "install /インストール/",
+      "check /チェック/",
       "x11 /エックスイレブン/",  // not a Latin word
       "zzz> /ズズズ/",           // an SKK prefix entry
   };
@@ -122,6 +127,15 @@ TEST(LatinWords, WordsAreReadSpelledOrSplit) {
       {"ｓｔｏｒｉｅｓ", "ストーリーズ"},
       {"ｂｕｓ", "バス"},                    // found as it is
       {"ｓｍａｒｔｓ", "スマーツ"},
+      // -ing, -er and -ed on words the list has.
+      {"ｔａｇｇｉｎｇ", "タギング"},
+      {"ｃｏｄｉｎｇ", "コーディング"},
+      {"ｐｌａｎｎｉｎｇ", "プランニング"},
+      {"ｙｏｕｔｕｂｅｒ", "ユーチューバー"},
+      {"ｐｌａｎｎｅｒ", "プランナー"},
+      {"ｕｐｄａｔｅｄ", "アップデーテッド"},
+      {"ｉｎｓｔａｌｌｅｄ", "インストールド"},
+      {"ｃｈｅｃｋｅｄ", "チェックト"},
       // Two words written as one.
       {"ｓｍａｒｔｐｈｏｎｅ", "スマートフォン"},
       {"ｕｓｅｒｎａｍｅｓ", "ユーザーネームズ"},
