@@ -147,6 +147,10 @@ TEST_F(ConvertLineTest, WordsAreWrittenAsSaid) {
       {"本でした", "ほ'んで_した。"},
       {"ありがとー", "あり'がとー。"},       // a long-vowel mark on its own lengthens its word
       {"おいしー", "おいし'ー。"},
+      {"こんにちは〜", "こんにちわー。"},     // a wave dash where the words end draws out the sound
+      {"よろしく〜！", "よろ_しくー。"},
+      {"10時〜", "じゅ'ーじから。"},          // after a number: from
+      {"〜愛の物語〜", "あ'いの/ものが'たり、"},  // a pair encloses a title
   });
 }
 
