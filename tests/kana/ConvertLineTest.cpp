@@ -97,6 +97,7 @@ TEST_F(ConvertLineTest, TimesFractionsDatesAndVersions) {
       {"2025/4/1", "にせんにじゅーご'ねん/し'が_つ/ついたち'。"},
       {"バージョン1.2.0", "ば'ーじょん/いってんにてんぜ'ろ。"},
       {"03-1234-5678", "ぜろさん、いちにーさんよん、ごーろくななはち。"},  // digit by digit
+      {"〒123-4567", "ゆーびん/いちにーさん、よんごーろくなな。"},          // a postal code too
       {"2025-04-01", "にせんにじゅーご'ねん/し'が_つ/ついたち'。"},
       // Numbers too long to hold as a value are compared as what they are.
       {"77777777777:33",
