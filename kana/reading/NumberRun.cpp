@@ -310,6 +310,9 @@ struct RunReader {
       run.words.push_back(NumberWord({}, spoken[index]));
     }
     run.words.front().surface = Surfaces(morphemes, start, groups.back().end);
+    // A code said digit by digit makes no compound with a noun after it
+    // (〒100-0001 東京都); particles still join it.
+    if (!date) run.words.back().wordClass = WordClass::Content;
     run.end = groups.back().end;
     return true;
   }
