@@ -26,6 +26,7 @@ TEST_F(ConvertLineTest, NumbersAreReadWholeWithTheirCounters) {
       {"午後3時30分", "ご'ご/さ'んじ/さんじゅ'っぷん。"},
       {"第3章", "だいさ'んしょー。"},
       {"2,500円", "にせんごひゃ'くえん。"},
+      {"3万8,765円", "さんまんはっせんななひゃくろくじゅーご'えん。"},  // commas after a unit
       {"3.14", "さんてんいちよ'ん。"},
       {"10%", "じゅっぱーせ'んと。"},
       {"6 月", "ろくがつ'。"},  // spaces around numbers are no pauses
@@ -152,7 +153,7 @@ TEST_F(ConvertLineTest, WordsAreWrittenAsSaid) {
       {"こんにちは〜", "こんにちわー。"},     // a wave dash where the words end draws out the sound
       {"よろしく〜！", "よろ_しくー。"},
       {"10時〜", "じゅ'ーじから。"},          // after a number: from
-      {"〜愛の物語〜", "あ'いの/ものが'たり、"},  // a pair encloses a title
+      {"〜愛の物語〜", "あ'いの/ものが'たり。"},  // a pair encloses a title
   });
 }
 
@@ -219,6 +220,7 @@ TEST_F(ConvertLineTest, MarksWithoutReadingArePausesOrSaid) {
       {"注意※重要", "ちゅ'ーい、じゅーよー。"},
       {"東京～大阪", "とーきょー、おーさか。"},
       {"■見出し", "みだし。"},            // nothing to set apart at the start
+      {"定員30名（先着順）", "てーいん/さんじゅ'ーめい、せんちゃくじゅん。"},  // a bracket at the line's end ends it
       {"「はい」", "は'い。"},            // quotes only enclose
       {"村々の", "むら'むらの。"},         // 々 repeats the word before
       {"©2024", "こぴーら'いと/にせんにじゅーよ'ん。"},
