@@ -328,6 +328,8 @@ std::optional<Word> ReadLatinWord(const LatinDictionary& dictionary, std::string
     }
   } else if (word->size() > 1) {
     katakana = LookUp(dictionary, *word);
+    // A contraction before its parts: let's is レッツ, not レット + エス.
+    if (!katakana && word->find('\'') != std::string::npos) katakana = ReadDerived(dictionary, Lower(*word));
     if (!katakana) katakana = ReadByParts(dictionary, *word);
     const bool hyphenated = word->find('-') != std::string::npos;
     if (!katakana && !hyphenated) katakana = ReadDerived(dictionary, Lower(*word));

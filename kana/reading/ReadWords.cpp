@@ -64,6 +64,8 @@ bool IsLatinLetters(std::string_view text) {
   return !text.empty();
 }
 
+bool IsApostrophe(std::string_view surface) { return surface == "＇" || surface == "’"; }
+
 // Capitals only, from `fewest` to `most` of them.
 bool IsCapitals(std::string_view text, std::size_t fewest, std::size_t most) {
   std::size_t count = 0;
@@ -341,8 +343,11 @@ struct Reader {
   bool ReadCutLatinWord() {
     std::size_t end = at;
     std::string written;
-    while (end < morphemes.size() && IsLatinLetters(morphemes[end].surface) &&
-           (end == at || !morphemes[end].spaceBefore)) {
+    // Apostrophes inside join too: Ｌｅｔ｜＇｜ｓ.
+    while (end < morphemes.size() && (end == at || !morphemes[end].spaceBefore) &&
+           (IsLatinLetters(morphemes[end].surface) ||
+            (end > at && IsApostrophe(morphemes[end].surface) && end + 1 < morphemes.size() &&
+             IsLatinLetters(morphemes[end + 1].surface) && !morphemes[end + 1].spaceBefore))) {
       written += morphemes[end].surface;
       ++end;
     }
