@@ -29,6 +29,9 @@ constexpr CorrectedReading kCorrectedReadings[] = {
     {"discord", "ディスコード"},   {"notion", "ノーション"},     {"figma", "フィグマ"},
     {"docker", "ドッカー"},        {"react", "リアクト"},         {"kotlin", "コトリン"},
     {"postgresql", "ポストグレスキューエル"}, {"mongodb", "モンゴディービー"},
+    // Capitals said as a word, and one to spell that would be cut as Io + T.
+    {"ram", "ラム"},    {"sim", "シム"},     {"pin", "ピン"},    {"json", "ジェイソン"},
+    {"yaml", "ヤムル"}, {"saas", "サース"}, {"iot", "アイオーティー"},
 };
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

@@ -115,6 +115,8 @@ TEST(LatinWords, WordsAreReadSpelledOrSplit) {
       {"ＰＣ", std::nullopt},                // short capitals are spelled
       {"ＩＥＥＥ", std::nullopt},
       {"ＮＡＳＡ", "ナサ"},                  // unless the table reads them as a word
+      {"ＪＳＯＮ", "ジェイソン"},
+      {"ＩｏＴ", "アイオーティー"},          // spelled, not cut into Io + T
       {"Ｘｙｚｚｙ", std::nullopt},          // not found
       {"ＸｙｚｚｙＰｏｉｎｔ", std::nullopt},  // a part not found
       {"ＰＣ－ＡＴ", std::nullopt},          // no part is a word
