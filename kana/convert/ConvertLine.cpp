@@ -97,6 +97,12 @@ std::string ConvertText(const Converter& converter, std::string_view text, bool 
     restOffset += end;
   }
   unreadable.insert(unreadable.end(), read.unreadable.begin(), read.unreadable.end());
+  // A line that ends on a closing bracket or a dash ends its sentence there;
+  // a written 、 at the end goes on into the next line.
+  if (endsLine && !read.words.empty() && read.words.back().pause == Pause::Comma) {
+    const std::string& mark = read.words.back().surface;
+    if (mark != "、" && mark != "，" && !mark.empty()) read.words.back().pause = Pause::Period;
+  }
   std::vector<AccentPhrase> phrases = JoinAccentPhrases(read.words);
   InsertBreathPauses(phrases);
   return WriteNotation(phrases, endsLine);

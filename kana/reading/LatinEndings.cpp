@@ -135,9 +135,33 @@ std::optional<std::string> ReadEd(std::string_view word, const LookUpLatinWord& 
   return base->katakana + "ド";
 }
 
+// Contractions, said as katakana writes them; 's is read as a plural is
+// (let's レッツ, it's イッツ, John's).
+struct Contraction {
+  std::string_view written;
+  std::string_view katakana;
+};
+constexpr Contraction kContractions[] = {
+    {"don't", "ドント"},     {"can't", "キャント"},     {"won't", "ウォント"},   {"isn't", "イズント"},
+    {"aren't", "アーント"},  {"doesn't", "ダズント"},   {"didn't", "ディドント"}, {"wasn't", "ワズント"},
+    {"i'm", "アイム"},       {"i'll", "アイル"},        {"i've", "アイブ"},      {"i'd", "アイド"},
+    {"you're", "ユーア"},    {"you'll", "ユール"},      {"we're", "ウィーア"},   {"they're", "ゼア"},
+};
+
+std::optional<std::string> ReadContraction(std::string_view word, const LookUpLatinWord& lookUp) {
+  for (const Contraction& contraction : kContractions) {
+    if (contraction.written == word) return std::string(contraction.katakana);
+  }
+  if (word.size() < 4 || !word.ends_with("'s")) return std::nullopt;
+  std::string plural(word.substr(0, word.size() - 2));
+  plural += 's';
+  return ReadPlural(plural, lookUp);
+}
+
 }  // namespace
 
 std::optional<std::string> ReadWithEnding(std::string_view lowerCaseWord, const LookUpLatinWord& lookUp) {
+  if (lowerCaseWord.find('\'') != std::string_view::npos) return ReadContraction(lowerCaseWord, lookUp);
   if (std::optional<std::string> plural = ReadPlural(lowerCaseWord, lookUp)) return plural;
   if (std::optional<std::string> ing = ReadIng(lowerCaseWord, lookUp)) return ing;
   if (std::optional<std::string> er = ReadEr(lowerCaseWord, lookUp)) return er;

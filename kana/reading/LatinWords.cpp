@@ -29,6 +29,9 @@ constexpr CorrectedReading kCorrectedReadings[] = {
     {"discord", "ディスコード"},   {"notion", "ノーション"},     {"figma", "フィグマ"},
     {"docker", "ドッカー"},        {"react", "リアクト"},         {"kotlin", "コトリン"},
     {"postgresql", "ポストグレスキューエル"}, {"mongodb", "モンゴディービー"},
+    // Capitals said as a word, and one to spell that would be cut as Io + T.
+    {"ram", "ラム"},    {"sim", "シム"},     {"pin", "ピン"},    {"json", "ジェイソン"},
+    {"yaml", "ヤムル"}, {"saas", "サース"}, {"iot", "アイオーティー"},
 };
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -328,6 +331,8 @@ std::optional<Word> ReadLatinWord(const LatinDictionary& dictionary, std::string
     }
   } else if (word->size() > 1) {
     katakana = LookUp(dictionary, *word);
+    // A contraction before its parts: let's is レッツ, not レット + エス.
+    if (!katakana && word->find('\'') != std::string::npos) katakana = ReadDerived(dictionary, Lower(*word));
     if (!katakana) katakana = ReadByParts(dictionary, *word);
     const bool hyphenated = word->find('-') != std::string::npos;
     if (!katakana && !hyphenated) katakana = ReadDerived(dictionary, Lower(*word));

@@ -265,8 +265,8 @@ struct RunReader {
   }
 
   // Numbers joined by hyphens: a date (2025-04-01), or a telephone number or
-  // postal code read digit by digit (03-1234-5678, 100-0001). Nothing for
-  // two plain numbers (3-5, a range).
+  // postal code read digit by digit (03-1234-5678, 100-0001, 123-4567).
+  // Nothing for two plain numbers (3-5, a range).
   bool ReadHyphenated(const Numerals& first) {
     std::vector<Numerals> groups = {first};
     while (At(groups.back().end, "－")) {
@@ -296,7 +296,9 @@ struct RunReader {
     if (!date) {
       bool leadingZero = false;
       for (const Numerals& group : groups) leadingZero = leadingZero || group.digits[0] == '0';
-      if (!leadingZero && groups.size() < 3) return false;
+      // Three digits and four are a postal code (123-4567), not a range.
+      const bool postalCode = groups.size() == 2 && groups[0].digits.size() == 3 && groups[1].digits.size() == 4;
+      if (!leadingZero && groups.size() < 3 && !postalCode) return false;
       for (const Numerals& group : groups) {
         std::string digits;
         for (char c : group.digits) digits += kSpokenDigits[c - '0'];
@@ -308,6 +310,9 @@ struct RunReader {
       run.words.push_back(NumberWord({}, spoken[index]));
     }
     run.words.front().surface = Surfaces(morphemes, start, groups.back().end);
+    // A code said digit by digit makes no compound with a noun after it
+    // (〒100-0001 東京都); particles still join it.
+    if (!date) run.words.back().wordClass = WordClass::Content;
     run.end = groups.back().end;
     return true;
   }

@@ -126,8 +126,15 @@ std::optional<std::string> NumeralsAsDigits(std::string_view written) {
   }
   if (text.empty()) return std::nullopt;
   if (hasUnit) {
-    if (hasPunctuation) return ScaledDecimal(text);
-    return ValueWithUnits(text);
+    if (!hasPunctuation) return ValueWithUnits(text);
+    if (std::optional<std::string> scaled = ScaledDecimal(text)) return scaled;
+    // Commas between thousands after a unit: ３万８,７６５ is 38765.
+    std::u32string withoutCommas;
+    for (char32_t c : text) {
+      if (PunctuationOf(c) == '.') return std::nullopt;
+      if (PunctuationOf(c) != ',') withoutCommas.push_back(c);
+    }
+    return ValueWithUnits(withoutCommas);
   }
   // Digits in a row, kanji or not, are positional: 二〇二五 is 2025.
   std::string digits;

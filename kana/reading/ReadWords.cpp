@@ -64,6 +64,8 @@ bool IsLatinLetters(std::string_view text) {
   return !text.empty();
 }
 
+bool IsApostrophe(std::string_view surface) { return surface == "＇" || surface == "’"; }
+
 // Capitals only, from `fewest` to `most` of them.
 bool IsCapitals(std::string_view text, std::size_t fewest, std::size_t most) {
   std::size_t count = 0;
@@ -242,10 +244,24 @@ struct Reader {
       result.words.push_back(MakeWord(WordClass::Suffix, m.surface, m.surface, 0, "名詞", "C5"));
       return;
     }
-    // ～ between two numbers is said から, and so is a dash between two
-    // times (10:00-18:00, 9時-17時).
-    const bool rangeMark = m.surface == "～" || m.surface == "〜" || (IsHyphen(m.surface) && TimeBefore());
-    if (rangeMark && !result.words.empty() && result.words.back().wordClass == WordClass::Number &&
+    const bool wave = m.surface == "～" || m.surface == "〜";
+    const bool spokenBefore = !result.words.empty() && result.words.back().pause == Pause::None &&
+                              result.words.back().morae > 0;
+    // A wave dash where the words end draws out the last sound (こんにちは〜,
+    // よろしく〜！).
+    if (wave && spokenBefore && !m.spaceBefore && EndsWords(at + 1) && !ClosesWaveDashes()) {
+      // After a number it is a range left open (10時〜, from ten).
+      if (result.words.back().wordClass == WordClass::Number) {
+        result.words.push_back(MakeWord(WordClass::Particle, m.surface, "カラ", 0, "助詞", "名詞%F1"));
+      } else {
+        result.words.push_back(MakeWord(WordClass::Suffix, m.surface, "ー", 0, "名詞", "C5"));
+      }
+      return;
+    }
+    // ～ between two numbers is said から (3〜5人), and so is a dash between
+    // two times (10:00-18:00, 9時-17時).
+    const bool rangeMark = wave || (IsHyphen(m.surface) && TimeBefore());
+    if (rangeMark && spokenBefore && result.words.back().wordClass == WordClass::Number &&
         at + 1 < morphemes.size() && morphemes[at + 1].subclass1 == "数") {
       result.words.push_back(MakeWord(WordClass::Particle, m.surface, "カラ", 0, "助詞", "名詞%F1"));
       return;
@@ -286,6 +302,33 @@ struct Reader {
     }
   }
 
+  // True when nothing more is said from `index` on: the end, or a mark that
+  // makes a pause or draws out a sound.
+  bool EndsWords(std::size_t index) const {
+    if (index >= morphemes.size()) return true;
+    const std::string& surface = morphemes[index].surface;
+    return PauseOf(surface).has_value() || IsLongVowelMarks(surface) || surface == "～" || surface == "〜";
+  }
+
+  // True when the mark at `index` follows no word directly: it opens
+  // something (〜愛の物語〜, 「始まり」〜旅立ち〜).
+  bool StandsApart(std::size_t index) const {
+    if (index == 0 || morphemes[index].spaceBefore) return true;
+    const std::string& before = morphemes[index - 1].surface;
+    return PauseOf(before).has_value() || IsEnclosingMark(DecodeUtf8(before, 0).code);
+  }
+
+  // True when a wave dash before this one in the sentence opened a title or
+  // an aside (〜愛の物語〜): the pair only encloses.
+  bool ClosesWaveDashes() const {
+    for (std::size_t index = at; index-- > 0;) {
+      const std::string& surface = morphemes[index].surface;
+      if (surface == "～" || surface == "〜") return StandsApart(index);
+      if (std::optional<Pause> pause = PauseOf(surface); pause && *pause != Pause::Comma) return false;
+    }
+    return false;
+  }
+
   // True when a time ends right before `at`: 18:00, 9時.
   bool TimeBefore() const {
     if (at == 0 || morphemes[at].spaceBefore) return false;
@@ -300,8 +343,11 @@ struct Reader {
   bool ReadCutLatinWord() {
     std::size_t end = at;
     std::string written;
-    while (end < morphemes.size() && IsLatinLetters(morphemes[end].surface) &&
-           (end == at || !morphemes[end].spaceBefore)) {
+    // Apostrophes inside join too: Ｌｅｔ｜＇｜ｓ.
+    while (end < morphemes.size() && (end == at || !morphemes[end].spaceBefore) &&
+           (IsLatinLetters(morphemes[end].surface) ||
+            (end > at && IsApostrophe(morphemes[end].surface) && end + 1 < morphemes.size() &&
+             IsLatinLetters(morphemes[end + 1].surface) && !morphemes[end + 1].spaceBefore))) {
       written += morphemes[end].surface;
       ++end;
     }

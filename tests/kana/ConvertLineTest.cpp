@@ -26,6 +26,7 @@ TEST_F(ConvertLineTest, NumbersAreReadWholeWithTheirCounters) {
       {"午後3時30分", "ご'ご/さ'んじ/さんじゅ'っぷん。"},
       {"第3章", "だいさ'んしょー。"},
       {"2,500円", "にせんごひゃ'くえん。"},
+      {"3万8,765円", "さんまんはっせんななひゃくろくじゅーご'えん。"},  // commas after a unit
       {"3.14", "さんてんいちよ'ん。"},
       {"10%", "じゅっぱーせ'んと。"},
       {"6 月", "ろくがつ'。"},  // spaces around numbers are no pauses
@@ -97,6 +98,8 @@ TEST_F(ConvertLineTest, TimesFractionsDatesAndVersions) {
       {"2025/4/1", "にせんにじゅーご'ねん/し'が_つ/ついたち'。"},
       {"バージョン1.2.0", "ば'ーじょん/いってんにてんぜ'ろ。"},
       {"03-1234-5678", "ぜろさん、いちにーさんよん、ごーろくななはち。"},  // digit by digit
+      {"〒123-4567", "ゆーびん/いちにーさん、よんごーろくなな。"},          // a postal code too
+      {"〒100-0001 東京都", "ゆーびん/いちぜろぜろ、ぜろぜろぜろい_ち/とーきょ'ーと。"},  // no compound after a code
       {"2025-04-01", "にせんにじゅーご'ねん/し'が_つ/ついたち'。"},
       // Numbers too long to hold as a value are compared as what they are.
       {"77777777777:33",
@@ -147,6 +150,10 @@ TEST_F(ConvertLineTest, WordsAreWrittenAsSaid) {
       {"本でした", "ほ'んで_した。"},
       {"ありがとー", "あり'がとー。"},       // a long-vowel mark on its own lengthens its word
       {"おいしー", "おいし'ー。"},
+      {"こんにちは〜", "こんにちわー。"},     // a wave dash where the words end draws out the sound
+      {"よろしく〜！", "よろ_しくー。"},
+      {"10時〜", "じゅ'ーじから。"},          // after a number: from
+      {"〜愛の物語〜", "あ'いの/ものが'たり。"},  // a pair encloses a title
   });
 }
 
@@ -213,6 +220,7 @@ TEST_F(ConvertLineTest, MarksWithoutReadingArePausesOrSaid) {
       {"注意※重要", "ちゅ'ーい、じゅーよー。"},
       {"東京～大阪", "とーきょー、おーさか。"},
       {"■見出し", "みだし。"},            // nothing to set apart at the start
+      {"定員30名（先着順）", "てーいん/さんじゅ'ーめい、せんちゃくじゅん。"},  // a bracket at the line's end ends it
       {"「はい」", "は'い。"},            // quotes only enclose
       {"村々の", "むら'むらの。"},         // 々 repeats the word before
       {"©2024", "こぴーら'いと/にせんにじゅーよ'ん。"},

@@ -73,6 +73,7 @@ kana::LatinDictionary Fixture() {
       "update /アップデート/",
       "install /インストール/",
       "check /チェック/",
+      "let /レット/",
       "x11 /エックスイレブン/",  // not a Latin word
       "zzz> /ズズズ/",           // an SKK prefix entry
   };
@@ -114,6 +115,8 @@ TEST(LatinWords, WordsAreReadSpelledOrSplit) {
       {"ＰＣ", std::nullopt},                // short capitals are spelled
       {"ＩＥＥＥ", std::nullopt},
       {"ＮＡＳＡ", "ナサ"},                  // unless the table reads them as a word
+      {"ＪＳＯＮ", "ジェイソン"},
+      {"ＩｏＴ", "アイオーティー"},          // spelled, not cut into Io + T
       {"Ｘｙｚｚｙ", std::nullopt},          // not found
       {"ＸｙｚｚｙＰｏｉｎｔ", std::nullopt},  // a part not found
       {"ＰＣ－ＡＴ", std::nullopt},          // no part is a word
@@ -136,6 +139,9 @@ TEST(LatinWords, WordsAreReadSpelledOrSplit) {
       {"ｕｐｄａｔｅｄ", "アップデーテッド"},
       {"ｉｎｓｔａｌｌｅｄ", "インストールド"},
       {"ｃｈｅｃｋｅｄ", "チェックト"},
+      // Contractions.
+      {"Ｌｅｔ’ｓ", "レッツ"},
+      {"Ｄｏｎ＇ｔ", "ドント"},
       // Two words written as one.
       {"ｓｍａｒｔｐｈｏｎｅ", "スマートフォン"},
       {"ｕｓｅｒｎａｍｅｓ", "ユーザーネームズ"},
@@ -197,6 +203,7 @@ TEST_F(LatinWordsInText, ReadInSentences) {
       // Digits and letters written onto a name are part of it: a digit after
       // capitals in English, other numbers as numbers; the hyphen unsaid.
       {"Newtonの法則", "にゅ'ーとんの/ほーそく。"},  // the analysis cuts it: Ｎｅｗ｜ｔ｜ｏｎ
+      {"Let'sと言う", "れ'っ_つと/いう。"},            // and a contraction: Ｌｅｔ｜＇｜ｓ
       {"Wi-Fiにつなぐ", "わ'いふぁいに/つなぐ。"},
       {"MP3ファイル", "えむぴーすりーふぁ'いる。"},
       {"USB-Cケーブル", "ゆーえすびーし'ーけーぶる。"},
