@@ -314,7 +314,12 @@ std::optional<std::string> SkkKatakana(const LatinDictionary& dictionary, std::s
     for (; entry != entries->end() && CompareLetters(KeyOf(dictionary, *entry), word) == 0; ++entry) {
       const std::string_view candidates =
           std::string_view(dictionary.skk).substr(entry->candidates, entry->candidatesLength);
-      if (std::optional<std::string> katakana = FirstKatakanaCandidate(candidates)) return katakana;
+      std::optional<std::string> katakana = FirstKatakanaCandidate(candidates);
+      // A short key whose reading is far longer than its letters is an
+      // abbreviation read out in full (db データベース, ps ポストスクリプト,
+      // gui): a reader spells it.
+      if (katakana && word.size() <= 3 && CountMorae(*katakana) > 2 * static_cast<int>(word.size())) continue;
+      if (katakana) return katakana;
     }
   }
   return std::nullopt;

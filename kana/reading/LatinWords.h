@@ -32,7 +32,9 @@ LatinDictionary ReadSkkLatinWords(std::string eucJp);
 
 // The first candidate that is all katakana (UTF-8) of the word's entry, its
 // case ignored; where a word has entries in both cases (aids, AIDS), the
-// lower-case one, the ordinary word. Nothing when there is none.
+// lower-case one, the ordinary word. Nothing when there is none, and for a
+// word of up to three letters whose reading is an abbreviation's expansion
+// (more than two morae a letter: db データベース).
 std::optional<std::string> SkkKatakana(const LatinDictionary& dictionary, std::string_view word);
 
 // The project's own readings for the Latin words whose first SKK candidate

@@ -74,6 +74,7 @@ kana::LatinDictionary Fixture() {
       "install /インストール/",
       "check /チェック/",
       "let /レット/",
+      "gui /グラフィカルユーザインタフェース/GUI/",  // an abbreviation read out in full
       "x11 /エックスイレブン/",  // not a Latin word
       "zzz> /ズズズ/",           // an SKK prefix entry
   };
@@ -91,6 +92,7 @@ TEST(LatinWords, SkkEntriesGiveTheirFirstKatakanaCandidate) {
       {"python", "パイソン"}, {"PYTHON", "パイソン"}, {"network", "ネットワーク"}, {"i", "アイ"},
       {"aids", "エイド"},     {"AIDS", "エイド"},       {"ieee", "アイトリプルイー"}, {"x11", std::nullopt},
       {"pytho", std::nullopt}, {"pythons", std::nullopt},
+      {"gui", std::nullopt},  {"box", "ボックス"},  // a short word's reading is no expansion
       {"zzz", std::nullopt},  {"zzz>", std::nullopt},      {"あi", std::nullopt},
   };
   for (const auto& row : rows) {
