@@ -8,6 +8,8 @@ yomiage.exe with the test engine in dll\\<voice>\\AquesTalk.dll.
 
 import errno
 import os
+import pty
+import re
 import shutil
 import struct
 import subprocess
@@ -131,6 +133,27 @@ class WinePrefix:
         return Result(completed.returncode, completed.stdout, completed.stderr)
 
 
+def run_in_terminal(command, cwd, env, timeout):
+    """Runs a command with a terminal as its standard streams, which Wine
+    gives the program as a console; gives the exit code and what the
+    terminal showed, less its cursor escapes."""
+    main, side = pty.openpty()
+    process = subprocess.Popen(command, cwd=cwd, env=env, stdin=side, stdout=side, stderr=side)
+    os.close(side)
+    shown = b""
+    while True:
+        try:
+            block = os.read(main, 65536)
+        except OSError:  # the terminal closed with the program
+            break
+        if not block:
+            break
+        shown += block
+    os.close(main)
+    exit_code = process.wait(timeout=timeout)
+    return exit_code, re.sub(rb"\x1b\[[0-9;?]*[A-Za-z]", b"", shown)
+
+
 class Installation:
     """A temporary folder holding yomiage.exe and its dll\\ folder."""
 
@@ -158,6 +181,12 @@ class Installation:
     def run_script(self, script, options, environment=()):
         (self.root / "script.txt").write_bytes(script)
         return self.run([*options, "script.txt"], environment)
+
+    def run_in_console(self, arguments, environment=()):
+        """Runs the program in a console (a terminal, under Wine)."""
+        self.wine.start()
+        env = self.wine.environment([("TESTENGINE_LOG", windows_path(self.log)), *environment])
+        return run_in_terminal([str(self.wine.loader), str(self.program), *arguments], self.root, env, 120)
 
     def read(self, name):
         return (self.root / name).read_bytes()

@@ -338,6 +338,17 @@ class WideNames(unittest.TestCase):
         self.assertEqual(voices.output, lines("default\tengine library", "f1\tengine library"))
 
 
+class Console(unittest.TestCase):
+    def test_japanese_lines_read_right_in_a_console_of_an_english_windows(self):
+        # A console shows UTF-16: the lines are written so, not as CP932
+        # bytes that an English Windows would show as other characters.
+        installation = install()
+        exit_code, shown = installation.run_in_console(["-f:out.wav", "あ。"], ENGLISH_WINDOWS)
+        self.assertEqual(exit_code, 0)
+        self.assertEqual(shown.replace(b"\r", b"").decode("utf-8").splitlines(),
+                         [NO_ENGINE, "【音声記号】あ。"])
+
+
 class PlayMode(unittest.TestCase):
     """With Wine's audio driver off, every phrase passes in silence, the
     failure is told once on standard error, and the run fails."""

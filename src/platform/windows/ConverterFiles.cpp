@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "../Platform.h"
+#include "ConsoleWrite.h"
 #include "WideText.h"
 
 namespace platform {
@@ -125,7 +126,10 @@ StreamWrite WriteStandardOutput(std::string_view bytes) {
 }
 
 void WriteErrorLine(std::string_view utf8Line) {
-  // In the ANSI code page, with the line end every console program writes.
+  // With the line end every console program writes; into a pipe or a file
+  // in the program's CP932, as yomiage's own lines are.
+  std::wstring wide;
+  if (windows::ToWide(CP_UTF8, utf8Line, wide) && windows::WriteToConsole(STD_ERROR_HANDLE, wide + L"\r\n")) return;
   WriteHandle(GetStdHandle(STD_ERROR_HANDLE), Cp932FromUtf8(utf8Line) + "\r\n");
 }
 
