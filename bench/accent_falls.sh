@@ -4,7 +4,8 @@
 # phrases of 2 to 6 morae, the nucleus on every place from the first to the
 # fifth, words with the nucleus on their last mora followed by a particle,
 # devoiced morae, ー, ん and っ; 20 flat phrases) rendered one by one at
-# speed 100 through the built engine (dll/<voice>/AquesTalk.dll, 8 kHz) and
+# speed 100 through the built engine (dll/<voice>/AquesTalk.dll, at 16 kHz,
+# the rate the engine vocodes at: its 8 kHz images are these, resampled) and
 # judged by build/bench/accent_falls from the images' pitch tracks.
 #
 #   bench/accent_falls.sh [build-folder] [voice ...]
@@ -12,13 +13,23 @@
 # The rule, per phrase:
 # - Each mora is timed by the voice file's own state durations, as the engine
 #   uses them at speed 100 (its opening silence cut to 25 ms), and tracked
-#   every 10 ms (30 ms windows, autocorrelation: the tests' tracker, up to
-#   260 Hz for the male voices and 700 Hz for the female ones). Its pitch is
-#   the median, in half-tones, of the voiced frames centred in the later half
-#   of its span, where its vowel is; of the whole span where that half has
-#   fewer than 2 voiced frames. A mora with fewer than 2 voiced frames has no
-#   pitch (devoiced morae, っ) and is left out: drops are taken between one
-#   voiced mora and the next voiced one.
+#   every 10 ms (30 ms windows, autocorrelation, up to 260 Hz for the male
+#   voices and 700 Hz for the female ones; windows more than 34 dB below the
+#   loudest are quiet). A window's candidate periods are the lags at peaks of
+#   its correlation nearly as good as the best one; of them the one nearest
+#   the pitch the engine vocoded there is taken (shaped by the engine's own
+#   code; the folder's shift of m1 and m2 measured), where one is within a
+#   half-tone; otherwise the best-correlated one, and the frame is counted
+#   as one whose sound does not follow its pitch. A high voice's harmonics
+#   make other lags correlate about as well as its period: two thirds of it
+#   where the third harmonic dominates, half of it, or three periods where
+#   whole samples at 8 kHz miss a short period; taken as they come, they
+#   put the fall in the wrong place.
+# - A mora's pitch is the median, in half-tones, of the voiced frames centred
+#   in the later half of its span, where its vowel is; of the whole span
+#   where that half has fewer than 2 voiced frames. A mora with fewer than 2
+#   voiced frames has no pitch (devoiced morae, っ) and is left out: drops
+#   are taken between one voiced mora and the next voiced one.
 # - An accented phrase puts its fall where the notation says when
 #   1. the drop from the nucleus mora (or the last voiced mora before it) to
 #      the next voiced mora is at least 1 half-tone,
@@ -29,7 +40,9 @@
 # - A flat phrase has no drop of 1 half-tone or more.
 # Prints the phrases that miss (with the pitch of each mora and why), then
 # per voice the count of accented phrases that fall where they should and of
-# flat phrases that stay flat.
+# flat phrases that stay flat, and how many tracked frames do not follow
+# the pitch the engine gave them. ACCENT_FALLS_RENDERED=1 judges that pitch
+# itself instead of the images (see bench/AccentFalls.cpp).
 set -euo pipefail
 
 build=${1:-build}
@@ -58,8 +71,9 @@ for voice in "${voices[@]}"; do
   case $voice in f*) highest=700 ;; esac
   out=$("$tool" "$engine" "$file" "$highest" < "$phrases")
   echo "== $voice"
-  grep -v '^ok' <<<"$out" | grep -v '^accented' || true
-  summary+=("$(printf '%-9s %s' "$voice" "$(tail -n 1 <<<"$out")")")
+  grep -v '^ok' <<<"$out" | grep -v '^accented' | grep -v '^frames' || true
+  astray=$(grep '^frames' <<<"$out" | grep -o '[0-9]* of [0-9]*$')
+  summary+=("$(printf '%-9s %s, frames astray %s' "$voice" "$(tail -n 1 <<<"$out")" "$astray")")
 done
 echo "== falls where the notation puts them"
 printf '%s\n' "${summary[@]}"
