@@ -113,6 +113,16 @@ bool EndsInLatinLetter(std::string_view text) {
   return (last >= U'Ａ' && last <= U'Ｚ') || (last >= U'ａ' && last <= U'ｚ');
 }
 
+// Only 〇, two or more of them: no number but a placeholder.
+bool IsPlaceholder(std::string_view written) {
+  constexpr std::string_view kCircle = "〇";
+  if (written.size() < 2 * kCircle.size()) return false;
+  for (std::size_t at = 0; at < written.size(); at += kCircle.size()) {
+    if (written.substr(at, kCircle.size()) != kCircle) return false;
+  }
+  return true;
+}
+
 struct Numerals {
   std::string written;  // as in the text
   std::string digits;   // as the number reader takes it
@@ -478,6 +488,14 @@ struct RunReader {
     }
     std::optional<Numerals> numerals = CollectNumerals(morphemes, at);
     if (!numerals) return false;
+    if (prefix == nullptr && IsPlaceholder(numerals->written)) {
+      // 〇〇 on its own stands for a name left out (〇〇さん): マルマル.
+      std::string said;
+      for (std::size_t i = 0; i < numerals->written.size(); i += std::string_view("〇").size()) said += "マル";
+      run.words.push_back(MakeWord(WordClass::Noun, numerals->written, said, 0));
+      run.end = numerals->end;
+      return true;
+    }
     bool read = false;
     if (prefix == nullptr && At(numerals->end, "：")) read = ReadTime(*numerals);
     if (prefix == nullptr && !read && At(numerals->end, "／")) read = ReadSlashed(*numerals);

@@ -57,6 +57,7 @@ TEST_F(ConvertLineTest, KanjiNumeralsAreNumbersWithTheirCounters) {
       {"2皿", "_ふた'さら。"},
       {"一丁目", "い'っちょーめ。"},
       {"二〇二五年", "にせんにじゅーご'ねん。"},
+      {"〇〇さん", "まるまるさん。"},      // only 〇: a name left out
       {"2万5千円", "にまんごせ'んえん。"},
   });
 }
