@@ -275,8 +275,9 @@ struct RunReader {
   }
 
   // Numbers joined by hyphens: a date (2025-04-01), or a telephone number or
-  // postal code read digit by digit (03-1234-5678, 100-0001, 123-4567).
-  // Nothing for two plain numbers (3-5, a range).
+  // postal code read digit by digit (03-1234-5678, 100-0001, 123-4567), or
+  // an address of small numbers (1-2-3 イチノニノサン). Nothing for two plain
+  // numbers (3-5, a range).
   bool ReadHyphenated(const Numerals& first) {
     std::vector<Numerals> groups = {first};
     while (At(groups.back().end, "－")) {
@@ -303,9 +304,27 @@ struct RunReader {
         date = true;
       }
     }
+    bool leadingZero = false;
+    bool small = true;
+    for (const Numerals& group : groups) {
+      leadingZero = leadingZero || group.digits[0] == '0';
+      small = small && group.digits.size() <= 3;
+    }
+    // Three or more small numbers are an address, said with ノ between them
+    // (港区1-2-3 イチノニノサン); a telephone number starts with 0.
+    if (!date && !leadingZero && small && groups.size() >= 3) {
+      std::string said;
+      for (const Numerals& group : groups) {
+        std::optional<SpokenWord> number = ReadNumber(group.digits);
+        if (!number) return false;
+        if (!said.empty()) said += "ノ";
+        said += number->pronunciation;
+      }
+      run.words.push_back(MakeWord(WordClass::Content, Surfaces(morphemes, start, groups.back().end), said, 0));
+      run.end = groups.back().end;
+      return true;
+    }
     if (!date) {
-      bool leadingZero = false;
-      for (const Numerals& group : groups) leadingZero = leadingZero || group.digits[0] == '0';
       // Three digits and four are a postal code (123-4567), not a range.
       const bool postalCode = groups.size() == 2 && groups[0].digits.size() == 3 && groups[1].digits.size() == 4;
       if (!leadingZero && groups.size() < 3 && !postalCode) return false;

@@ -100,6 +100,7 @@ TEST_F(ConvertLineTest, TimesFractionsDatesAndVersions) {
       {"バージョン1.2.0", "ば'ーじょん/いってんにてんぜ'ろ。"},
       {"03-1234-5678", "ぜろさん、いちにーさんよん、ごーろくななはち。"},  // digit by digit
       {"〒123-4567", "ゆーびん/いちにーさん、よんごーろくなな。"},          // a postal code too
+      {"港区2-15-8に", "みなと'く/にのじゅーごのはちに。"},  // an address: small numbers with ノ
       {"〒100-0001 東京都", "ゆーびん/いちぜろぜろ、ぜろぜろぜろい_ち/とーきょ'ーと。"},  // no compound after a code
       {"2025-04-01", "にせんにじゅーご'ねん/し'が_つ/ついたち'。"},
       // Numbers too long to hold as a value are compared as what they are.
