@@ -70,6 +70,9 @@ TEST_F(ConvertLineTest, SignsCurrenciesAndUnitsAreRead) {
       {"±2", "ぷらすまいなすに'。"},
       {"+5℃", "ぷらすご'ど。"},
       {"100㎡", "ひゃ'_くへーほーめーとる。"},
+      {"50m²", "ごじゅ'ーへーほーめーとる。"},   // a superscript as the unit's sign
+      {"100cm²", "ひゃ'_くへーほーせんちめーとる。"},
+      {"25°C", "にじゅーご'ど。"},
       {"500gの肉", "ごひゃ'くぐらむの/にく'。"},
       {"2Lの水", "に'りっとるの/みず。"},
       {"3-5", "さ'ん、ご'。"},  // between numbers a dash, not a minus
