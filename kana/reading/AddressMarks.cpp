@@ -16,6 +16,7 @@ constexpr AddressMark kAddressMarks[] = {
     {"．", "ドット", 1},
     {"／", "スラッシュ", 2},
     {"：", "コロン", 1},
+    {"？", "クエスチョン", 1},
 };
 
 struct Abbreviation {
@@ -66,6 +67,11 @@ std::optional<Word> ReadAddressMark(const std::vector<Morpheme>& morphemes, std:
     const bool inAddress = before == U'／' || before == U'：' ||
                            (alnumBefore && at >= 2 && morphemes[at - 2].surface == "．");
     said = (alnumBefore || inAddress) && (IsLatinLetter(first) || IsDigit(first) || first == U'／' || inAddress);
+  } else if (mark.surface == "？") {
+    // The query of a web address (ｓｅａｒｃｈ？ｑ＝), which no question has
+    // written straight on after it.
+    said = (alnumBefore || before == U'／') && IsLatinLetter(first) && at >= 2 &&
+           (morphemes[at - 2].surface == "．" || morphemes[at - 2].surface == "／" || before == U'／');
   } else {
     said = alnumBefore && first == U'／';
   }

@@ -215,9 +215,10 @@ struct RunReader {
   // A month and a day (4/1, 3/14, 7/7) rather than a fraction (2/3, 1/10):
   // a fraction's numerator is the smaller, and its denominator is seldom
   // past twelve where the first number could be a month; a day of the week
-  // after it (3/5（金）) settles it.
+  // after it (3/5（金）) settles it, as 倍 after it (3/2倍) makes it a ratio.
   bool LooksLikeDate(std::string_view first, std::string_view second, std::size_t end) const {
     if (first.size() > 2 || second.size() > 2) return false;
+    if (end < morphemes.size() && morphemes[end].surface == "倍") return false;
     const int month = ValueOf(first);
     const int day = ValueOf(second);
     if (month < 1 || month > 12 || day < 1 || day > 31) return false;

@@ -97,6 +97,7 @@ TEST_F(ConvertLineTest, TimesFractionsDatesAndVersions) {
       {"3/14は", "さ'んがつ/じゅーよっかわ。"},  // a day past twelve: no denominator
       {"3/5（金）に", "さ'んがつ/い_つか/きんよ'ーびに。"},  // a day of the week follows
       {"1/10の", "じゅーぶんのい'ちの。"},
+      {"3/2倍", "にぶんのさ'んばい。"},  // times: a ratio, not a date
       {"10:00-18:00営業", "じゅ'ーじから/じゅーはちじえ'ーぎょー。"},  // a dash between times is said から
       {"9時-17時", "く'じから/じゅーし'ちじ。"},
       {"2025/4/1", "にせんにじゅーご'ねん/し'が_つ/ついたち'。"},
@@ -169,6 +170,8 @@ TEST_F(ConvertLineTest, MarksInsideAddressesAreSaid) {
                                       "すら'っしゅに。"},
       {"a@example.jpへ", "えいあっとえぐざ'んぷる/ど'っと/じぇーぴ'ーえ。"},
       {"TCP/IP", "てぃーしーぴ'ー/すら'っしゅ/あいぴ'ー。"},
+      {"example.com/?id=3", "えぐざ'んぷる/ど'っと/こ'む/すら'っ_しゅ/く'え_すちょん/あいでぃ'ーいこーる/さ'ん。"},
+      {"本当?うそ", "ほんとー？う'そ。"},  // a question, outside an address
       {"終わり. 次", "おわり。つぎ'。"},  // a point before a space ends the sentence
       {"1.5倍", "いってんご'ばい。"},    // between digits a number's point
       {"Ver.2.0", "ば'ーじょん/にてんぜ'ろ。"},  // an abbreviation before a number
