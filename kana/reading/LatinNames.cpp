@@ -8,21 +8,8 @@
 namespace kana {
 namespace {
 
-bool IsFullWidthDigit(char32_t c) { return c >= U'０' && c <= U'９'; }
 bool IsCapital(char32_t c) { return c >= U'Ａ' && c <= U'Ｚ'; }
-bool IsLatinLetter(char32_t c) { return IsCapital(c) || (c >= U'ａ' && c <= U'ｚ'); }
-
-char32_t FirstCharacter(std::string_view text) { return text.empty() ? 0 : DecodeUtf8(text, 0).code; }
-
-char32_t LastCharacter(std::string_view text) {
-  char32_t last = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    const Utf8Char c = DecodeUtf8(text, at);
-    at += c.length;
-    last = c.code;
-  }
-  return last;
-}
+bool IsLatinLetter(char32_t c) { return IsFullWidthLatinLetter(c); }
 
 bool EndsInLatinLetter(const Word& word) {
   return word.pause == Pause::None && word.morae > 0 && IsLatinLetter(LastCharacter(word.surface));

@@ -103,15 +103,7 @@ bool HasDigit(std::string_view text) {
   return false;
 }
 
-bool EndsInLatinLetter(std::string_view text) {
-  char32_t last = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    const Utf8Char c = DecodeUtf8(text, at);
-    at += c.length;
-    last = c.code;
-  }
-  return (last >= U'Ａ' && last <= U'Ｚ') || (last >= U'ａ' && last <= U'ｚ');
-}
+bool EndsInLatinLetter(std::string_view text) { return IsFullWidthLatinLetter(LastCharacter(text)); }
 
 // Only 〇, two or more of them: no number but a placeholder.
 bool IsPlaceholder(std::string_view written) {

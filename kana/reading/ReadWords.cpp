@@ -37,7 +37,6 @@ constexpr SpokenSymbol kSpokenSymbols[] = {
     {"㎢", "ヘーホーキロメートル", 7}, {"㎟", "ヘーホーミリメートル", 7}, {"㎤", "リッポーセンチメートル", 7},
 };
 
-bool IsFullWidthDigit(char32_t c) { return c >= U'０' && c <= U'９'; }
 // Marks a reader voices as a pause: sentence ends, commas, and the marks
 // that set words apart (an aside in brackets, a colon, a dash, dots).
 struct PauseMark {
