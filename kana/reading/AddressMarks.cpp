@@ -16,6 +16,7 @@ constexpr AddressMark kAddressMarks[] = {
     {"．", "ドット", 1},
     {"／", "スラッシュ", 2},
     {"：", "コロン", 1},
+    {"？", "クエスチョン", 1},
 };
 
 struct Abbreviation {
@@ -29,17 +30,8 @@ constexpr Abbreviation kAbbreviations[] = {
     {"Ｌｖ", "レベル", 0},       {"ＬＶ", "レベル", 0},       {"ｌｖ", "レベル", 0},
 };
 
-bool IsLatinLetter(char32_t c) { return (c >= U'Ａ' && c <= U'Ｚ') || (c >= U'ａ' && c <= U'ｚ'); }
-bool IsDigit(char32_t c) { return c >= U'０' && c <= U'９'; }
-
-char32_t FirstOf(std::string_view text) { return text.empty() ? 0 : DecodeUtf8(text, 0).code; }
-
-char32_t LastOf(std::string_view text) {
-  if (text.empty()) return 0;
-  std::size_t at = text.size() - 1;
-  while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
-  return DecodeUtf8(text, at).code;
-}
+bool IsLatinLetter(char32_t c) { return IsFullWidthLatinLetter(c); }
+bool IsDigit(char32_t c) { return IsFullWidthDigit(c); }
 
 }  // namespace
 
@@ -51,10 +43,10 @@ std::optional<Word> ReadAddressMark(const std::vector<Morpheme>& morphemes, std:
     if (candidate.mark == mark.surface) found = &candidate;
   }
   if (found == nullptr || mark.spaceBefore) return std::nullopt;
-  const char32_t before = LastOf(morphemes[at - 1].surface);
+  const char32_t before = LastCharacter(morphemes[at - 1].surface);
   const bool next = at + 1 < morphemes.size() && !morphemes[at + 1].spaceBefore;
   const std::string_view after = next ? std::string_view(morphemes[at + 1].surface) : std::string_view();
-  const char32_t first = FirstOf(after);
+  const char32_t first = FirstCharacter(after);
   const bool alnumBefore = IsLatinLetter(before) || IsDigit(before);
   bool said = false;
   if (mark.surface == "．") {
@@ -66,6 +58,11 @@ std::optional<Word> ReadAddressMark(const std::vector<Morpheme>& morphemes, std:
     const bool inAddress = before == U'／' || before == U'：' ||
                            (alnumBefore && at >= 2 && morphemes[at - 2].surface == "．");
     said = (alnumBefore || inAddress) && (IsLatinLetter(first) || IsDigit(first) || first == U'／' || inAddress);
+  } else if (mark.surface == "？") {
+    // The query of a web address (ｓｅａｒｃｈ？ｑ＝), which no question has
+    // written straight on after it.
+    said = (alnumBefore || before == U'／') && IsLatinLetter(first) && at >= 2 &&
+           (morphemes[at - 2].surface == "．" || morphemes[at - 2].surface == "／" || before == U'／');
   } else {
     said = alnumBefore && first == U'／';
   }
@@ -77,7 +74,7 @@ std::optional<Word> ReadAbbreviation(const std::vector<Morpheme>& morphemes, std
   if (at + 2 >= morphemes.size() || morphemes[at + 1].surface != "．" || morphemes[at + 1].spaceBefore) {
     return std::nullopt;
   }
-  if (!IsDigit(FirstOf(morphemes[at + 2].surface))) return std::nullopt;
+  if (!IsDigit(FirstCharacter(morphemes[at + 2].surface))) return std::nullopt;
   for (const Abbreviation& abbreviation : kAbbreviations) {
     if (abbreviation.written == morphemes[at].surface) {
       return MakeWord(WordClass::Noun, morphemes[at].surface + "．", std::string(abbreviation.pronunciation),

@@ -14,7 +14,8 @@ namespace kana {
 
 // The word for the mark at morphemes[at] when it sits inside an address:
 // a point between Latin letters or digits (not a number's), a slash after
-// one, a colon before a slash (https://). Nothing anywhere else.
+// one, a colon before a slash (https://), a question mark before the query
+// of a web address (search?q=). Nothing anywhere else.
 std::optional<Word> ReadAddressMark(const std::vector<Morpheme>& morphemes, std::size_t at);
 
 // An abbreviation with its point before a number, said as the word it

@@ -112,6 +112,10 @@ const CounterRule kCounters[] = {
     {.surface = "リットル", .plain = "リットル", .takesFractions = true},
     {.surface = "平方メートル", .plain = "ヘーホーメートル", .takesFractions = true},
     {.surface = "立方メートル", .plain = "リッポーメートル", .takesFractions = true},
+    {.surface = "平方センチメートル", .plain = "ヘーホーセンチメートル", .takesFractions = true},
+    {.surface = "平方キロメートル", .plain = "ヘーホーキロメートル", .takesFractions = true},
+    {.surface = "平方ミリメートル", .plain = "ヘーホーミリメートル", .takesFractions = true},
+    {.surface = "立方センチメートル", .plain = "リッポーセンチメートル", .takesFractions = true},
     {.surface = "つ", .plain = "", .largest = 10},
     // Counters that take ヒト and フタ for one and two (ヒトキレ, フタサラ).
     {.surface = "切れ", .plain = "キレ"},
@@ -134,7 +138,8 @@ const CounterSpelling kOtherSpellings[] = {
     {"ヵ月", "ヶ月"}, {"箇月", "ヶ月"}, {"％", "%"},  {"℃", "度"},   {"°", "度"},
     {"ヶ所", "か所"}, {"ヵ所", "か所"}, {"カ所", "か所"}, {"ケ所", "か所"}, {"箇所", "か所"},
     {"ｋｍ", "キロメートル"}, {"㎞", "キロメートル"}, {"ｋｇ", "キログラム"}, {"㎏", "キログラム"},
-    {"㎡", "平方メートル"}, {"㎥", "立方メートル"},
+    {"㎡", "平方メートル"}, {"㎥", "立方メートル"}, {"㎠", "平方センチメートル"}, {"㎢", "平方キロメートル"},
+    {"㎟", "平方ミリメートル"}, {"㎤", "立方センチメートル"},
     // Units the dictionary knows only as letters (500g, 2L, 5m).
     {"ｇ", "グラム"},       {"ｍ", "メートル"},     {"Ｌ", "リットル"}, {"ｌ", "リットル"},
 };

@@ -103,14 +103,16 @@ bool HasDigit(std::string_view text) {
   return false;
 }
 
-bool EndsInLatinLetter(std::string_view text) {
-  char32_t last = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    const Utf8Char c = DecodeUtf8(text, at);
-    at += c.length;
-    last = c.code;
+bool EndsInLatinLetter(std::string_view text) { return IsFullWidthLatinLetter(LastCharacter(text)); }
+
+// Only 〇, two or more of them: no number but a placeholder.
+bool IsPlaceholder(std::string_view written) {
+  constexpr std::string_view kCircle = "〇";
+  if (written.size() < 2 * kCircle.size()) return false;
+  for (std::size_t at = 0; at < written.size(); at += kCircle.size()) {
+    if (written.substr(at, kCircle.size()) != kCircle) return false;
   }
-  return (last >= U'Ａ' && last <= U'Ｚ') || (last >= U'ａ' && last <= U'ｚ');
+  return true;
 }
 
 struct Numerals {
@@ -205,9 +207,10 @@ struct RunReader {
   // A month and a day (4/1, 3/14, 7/7) rather than a fraction (2/3, 1/10):
   // a fraction's numerator is the smaller, and its denominator is seldom
   // past twelve where the first number could be a month; a day of the week
-  // after it (3/5（金）) settles it.
+  // after it (3/5（金）) settles it, as 倍 after it (3/2倍) makes it a ratio.
   bool LooksLikeDate(std::string_view first, std::string_view second, std::size_t end) const {
     if (first.size() > 2 || second.size() > 2) return false;
+    if (end < morphemes.size() && morphemes[end].surface == "倍") return false;
     const int month = ValueOf(first);
     const int day = ValueOf(second);
     if (month < 1 || month > 12 || day < 1 || day > 31) return false;
@@ -265,8 +268,9 @@ struct RunReader {
   }
 
   // Numbers joined by hyphens: a date (2025-04-01), or a telephone number or
-  // postal code read digit by digit (03-1234-5678, 100-0001, 123-4567).
-  // Nothing for two plain numbers (3-5, a range).
+  // postal code read digit by digit (03-1234-5678, 100-0001, 123-4567), or
+  // an address of small numbers (1-2-3 イチノニノサン). Nothing for two plain
+  // numbers (3-5, a range).
   bool ReadHyphenated(const Numerals& first) {
     std::vector<Numerals> groups = {first};
     while (At(groups.back().end, "－")) {
@@ -293,9 +297,27 @@ struct RunReader {
         date = true;
       }
     }
+    bool leadingZero = false;
+    bool small = true;
+    for (const Numerals& group : groups) {
+      leadingZero = leadingZero || group.digits[0] == '0';
+      small = small && group.digits.size() <= 3;
+    }
+    // Three or more small numbers are an address, said with ノ between them
+    // (港区1-2-3 イチノニノサン); a telephone number starts with 0.
+    if (!date && !leadingZero && small && groups.size() >= 3) {
+      std::string said;
+      for (const Numerals& group : groups) {
+        std::optional<SpokenWord> number = ReadNumber(group.digits);
+        if (!number) return false;
+        if (!said.empty()) said += "ノ";
+        said += number->pronunciation;
+      }
+      run.words.push_back(MakeWord(WordClass::Content, Surfaces(morphemes, start, groups.back().end), said, 0));
+      run.end = groups.back().end;
+      return true;
+    }
     if (!date) {
-      bool leadingZero = false;
-      for (const Numerals& group : groups) leadingZero = leadingZero || group.digits[0] == '0';
       // Three digits and four are a postal code (123-4567), not a range.
       const bool postalCode = groups.size() == 2 && groups[0].digits.size() == 3 && groups[1].digits.size() == 4;
       if (!leadingZero && groups.size() < 3 && !postalCode) return false;
@@ -478,6 +500,14 @@ struct RunReader {
     }
     std::optional<Numerals> numerals = CollectNumerals(morphemes, at);
     if (!numerals) return false;
+    if (prefix == nullptr && IsPlaceholder(numerals->written)) {
+      // 〇〇 on its own stands for a name left out (〇〇さん): マルマル.
+      std::string said;
+      for (std::size_t i = 0; i < numerals->written.size(); i += std::string_view("〇").size()) said += "マル";
+      run.words.push_back(MakeWord(WordClass::Noun, numerals->written, said, 0));
+      run.end = numerals->end;
+      return true;
+    }
     bool read = false;
     if (prefix == nullptr && At(numerals->end, "：")) read = ReadTime(*numerals);
     if (prefix == nullptr && !read && At(numerals->end, "／")) read = ReadSlashed(*numerals);

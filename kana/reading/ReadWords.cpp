@@ -4,7 +4,7 @@
 
 #include "text/Morae.h"
 #include "reading/AddressMarks.h"
-#include "reading/EnglishNumbers.h"
+#include "reading/LatinNames.h"
 #include "reading/LatinWords.h"
 #include "reading/NumberRun.h"
 #include "reading/SpokenForms.h"
@@ -33,50 +33,9 @@ constexpr SpokenSymbol kSpokenSymbols[] = {
     {"＠", "アット", 1},     {"＝", "イコール", 2}, {"×", "カケル", 2},
     {"÷", "ワル", 1},         {"©", "コピーライト", 4}, {"〒", "ユービン", 0},
     {"№", "ナンバー", 1},
+    {"㎡", "ヘーホーメートル", 5}, {"㎥", "リッポーメートル", 5}, {"㎠", "ヘーホーセンチメートル", 7},
+    {"㎢", "ヘーホーキロメートル", 7}, {"㎟", "ヘーホーミリメートル", 7}, {"㎤", "リッポーセンチメートル", 7},
 };
-
-bool IsFullWidthDigit(char32_t c) { return c >= U'０' && c <= U'９'; }
-bool IsCapital(char32_t c) { return c >= U'Ａ' && c <= U'Ｚ'; }
-bool IsLatinLetter(char32_t c) { return IsCapital(c) || (c >= U'ａ' && c <= U'ｚ'); }
-
-char32_t FirstCharacter(std::string_view text) { return text.empty() ? 0 : DecodeUtf8(text, 0).code; }
-
-char32_t LastCharacter(std::string_view text) {
-  char32_t last = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    const Utf8Char c = DecodeUtf8(text, at);
-    at += c.length;
-    last = c.code;
-  }
-  return last;
-}
-
-bool EndsInLatinLetter(const Word& word) {
-  return word.pause == Pause::None && word.morae > 0 && IsLatinLetter(LastCharacter(word.surface));
-}
-
-bool IsLatinLetters(std::string_view text) {
-  for (std::size_t at = 0; at < text.size();) {
-    const Utf8Char c = DecodeUtf8(text, at);
-    at += c.length;
-    if (!IsLatinLetter(c.code)) return false;
-  }
-  return !text.empty();
-}
-
-bool IsApostrophe(std::string_view surface) { return surface == "＇" || surface == "’"; }
-
-// Capitals only, from `fewest` to `most` of them.
-bool IsCapitals(std::string_view text, std::size_t fewest, std::size_t most) {
-  std::size_t count = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    const Utf8Char c = DecodeUtf8(text, at);
-    at += c.length;
-    if (!IsCapital(c.code)) return false;
-    ++count;
-  }
-  return count >= fewest && count <= most;
-}
 
 // Marks a reader voices as a pause: sentence ends, commas, and the marks
 // that set words apart (an aside in brackets, a colon, a dash, dots).
@@ -182,7 +141,6 @@ bool IsLongVowelMarks(std::string_view surface) {
   return true;
 }
 
-bool IsHyphen(std::string_view surface) { return surface == "－" || surface == "‐"; }
 
 bool IsUnknownWord(const Morpheme& m) { return m.pronunciation.empty() || m.morae == 0; }
 
@@ -338,27 +296,6 @@ struct Reader {
     return before < at && before > 0 && morphemes[before - 1].surface == "：";
   }
 
-  // A Latin word the analysis cut into pieces of its own (Ｎｅｗ｜ｔ｜ｏｎ,
-  // Ｔｅａｍ｜ｓ): read whole where the word list has it.
-  bool ReadCutLatinWord() {
-    std::size_t end = at;
-    std::string written;
-    // Apostrophes inside join too: Ｌｅｔ｜＇｜ｓ.
-    while (end < morphemes.size() && (end == at || !morphemes[end].spaceBefore) &&
-           (IsLatinLetters(morphemes[end].surface) ||
-            (end > at && IsApostrophe(morphemes[end].surface) && end + 1 < morphemes.size() &&
-             IsLatinLetters(morphemes[end + 1].surface) && !morphemes[end + 1].spaceBefore))) {
-      written += morphemes[end].surface;
-      ++end;
-    }
-    if (end - at < 2) return false;
-    std::optional<Word> word = ReadLatinWord(latinWords, written);
-    if (!word) return false;
-    result.words.push_back(std::move(*word));
-    at = end;
-    return true;
-  }
-
   // A Latin word the dictionary lacks, read as a loanword; a hyphen joins
   // it with the Latin word after it (e-mail).
   bool ReadLatinWordAt() {
@@ -424,59 +361,29 @@ struct Reader {
     }
   }
 
-  // True when the morpheme at `at` is written onto the Latin word before it,
-  // as its digits (MP3, A4, Windows11), or is a hyphen between a name in
-  // capitals and its letters or digits (USB-C, COVID-19, UTF-8): one word,
-  // the hyphen unsaid. In lower-case names (foo-data, gcc-10) the hyphen
-  // sets words apart.
-  bool JoinsLatinWord() const {
-    if (result.words.empty() || !EndsInLatinLetter(result.words.back()) || morphemes[at].spaceBefore) return false;
-    std::size_t next = at;
-    if (IsHyphen(morphemes[at].surface)) {
-      if (!IsCapital(FirstCharacter(result.words.back().surface))) return false;
-      ++next;
-    }
-    if (next >= morphemes.size() || morphemes[next].spaceBefore) return false;
-    const bool digit = IsFullWidthDigit(FirstCharacter(morphemes[next].surface));
-    return digit || (next != at && IsLatinLetter(FirstCharacter(morphemes[next].surface)));
-  }
-
-  // The word just read, joined onto the Latin word before it. A digit after
-  // two to four capitals is said in English, as such names are (MP3
-  // エムピースリー, UTF-8); other numbers as numbers (A4 エーヨン).
-  void JoinLatinWord(std::size_t first) {
-    if (result.words.size() != first + 1 || result.words.back().pause != Pause::None) return;
-    Word added = std::move(result.words.back());
-    result.words.pop_back();
-    Word& word = result.words.back();
-    const bool english = added.wordClass == WordClass::Number && IsCapitals(word.surface, 2, 4) &&
-                         added.surface.size() == 3 && IsFullWidthDigit(FirstCharacter(added.surface));
-    std::string said = english ? std::string(EnglishDigit(static_cast<int>(FirstCharacter(added.surface) - U'０')))
-                               : added.pronunciation;
-    // The name falls on its last part, as a spelled name does: エムピース'リー, エーヨ'ン.
-    const int addedAccent = english ? 1 : added.accent;
-    const int accent = addedAccent > 0 ? word.morae + addedAccent : word.accent;
-    word = MakeWord(word.wordClass, word.surface + added.surface, word.pronunciation + said, accent,
-                    word.partOfSpeech, word.chainRule);
-  }
-
   void Run() {
     while (at < morphemes.size()) {
       const std::size_t first = result.words.size();
-      const bool joins = JoinsLatinWord();
-      if (!joins && ReadCutLatinWord()) continue;
+      const bool joins = JoinsLatinName(morphemes, at, result.words);
+      if (!joins) {
+        if (std::optional<CutLatinWord> cut = ReadCutLatinWord(morphemes, at, latinWords)) {
+          result.words.push_back(std::move(cut->word));
+          at = cut->end;
+          continue;
+        }
+      }
       if (joins && IsHyphen(morphemes[at].surface)) ++at;
       if (MayStartNumber(morphemes[at])) {
         if (std::optional<NumberRun> run = ReadNumberRun(morphemes, at, result.words)) {
           for (Word& word : run->words) result.words.push_back(std::move(word));
           at = run->end;
-          if (joins) JoinLatinWord(first);
+          if (joins) JoinLatinName(result.words, first);
           continue;
         }
       }
       ReadOne();
       ++at;
-      if (joins) JoinLatinWord(first);
+      if (joins) JoinLatinName(result.words, first);
     }
     if (AsksAQuestion()) result.words.push_back(PauseWord(Pause::Question, {}));
   }

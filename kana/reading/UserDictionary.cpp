@@ -44,7 +44,7 @@ ParsedNotation ParseNotation(std::string_view notation) {
   return parsed;
 }
 
-std::string_view FirstCharacter(std::string_view text) {
+std::string_view FirstCharacterBytes(std::string_view text) {
   return text.substr(0, DecodeUtf8(text, 0).length);
 }
 
@@ -97,7 +97,7 @@ std::vector<std::string> AddUserWords(UserDictionary& dictionary, std::string_vi
     word.accent = parsed.accent;
     // A later line for the same surface replaces the earlier one.
     std::vector<std::size_t>& lengths =
-        dictionary.lengthsByFirstCharacter[std::string(FirstCharacter(surface))];
+        dictionary.lengthsByFirstCharacter[std::string(FirstCharacterBytes(surface))];
     const auto longer = std::lower_bound(lengths.begin(), lengths.end(), surface.size(),
                                          std::greater<std::size_t>());
     if (longer == lengths.end() || *longer != surface.size()) lengths.insert(longer, surface.size());

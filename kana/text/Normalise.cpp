@@ -1,5 +1,7 @@
 #include "text/Normalise.h"
 
+#include <string_view>
+
 #include "text/Utf8.h"
 
 namespace kana {
@@ -24,6 +26,29 @@ char32_t Voiced(char32_t base, char32_t mark) {
     return base + 2;
   }
   return 0;
+}
+
+// Units written with a superscript or a degree sign, as the one character
+// that names them: ｍ² is ㎡, °Ｃ is ℃.
+struct UnitSign {
+  std::string_view written;
+  std::string_view sign;
+};
+constexpr UnitSign kUnitSigns[] = {
+    {"ｃｍ²", "㎠"}, {"ｋｍ²", "㎢"}, {"ｍｍ²", "㎟"}, {"ｃｍ³", "㎤"}, {"ｍ²", "㎡"}, {"ｍ³", "㎥"}, {"°Ｃ", "℃"},
+};
+
+void JoinUnitSigns(std::string& text) {
+  if (text.find("²") == std::string::npos && text.find("³") == std::string::npos &&
+      text.find("°") == std::string::npos) {
+    return;
+  }
+  for (const UnitSign& unit : kUnitSigns) {
+    for (std::size_t at = text.find(unit.written); at != std::string::npos;
+         at = text.find(unit.written, at + unit.sign.size())) {
+      text.replace(at, unit.written.size(), unit.sign);
+    }
+  }
 }
 
 }  // namespace
@@ -72,6 +97,7 @@ NormalisedText NormaliseText(std::string_view utf8) {
     }
     AppendUtf8(result.text, code);
   }
+  JoinUnitSigns(result.text);
   return result;
 }
 

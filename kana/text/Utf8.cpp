@@ -57,4 +57,13 @@ void AppendUtf8(std::string& text, char32_t code) {
   }
 }
 
+char32_t FirstCharacter(std::string_view text) { return text.empty() ? 0 : DecodeUtf8(text, 0).code; }
+
+char32_t LastCharacter(std::string_view text) {
+  if (text.empty()) return 0;
+  std::size_t at = text.size() - 1;
+  while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+  return DecodeUtf8(text, at).code;
+}
+
 }  // namespace kana

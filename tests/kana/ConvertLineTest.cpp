@@ -57,6 +57,7 @@ TEST_F(ConvertLineTest, KanjiNumeralsAreNumbersWithTheirCounters) {
       {"2皿", "_ふた'さら。"},
       {"一丁目", "い'っちょーめ。"},
       {"二〇二五年", "にせんにじゅーご'ねん。"},
+      {"〇〇さん", "まるまるさん。"},      // only 〇: a name left out
       {"2万5千円", "にまんごせ'んえん。"},
   });
 }
@@ -69,6 +70,9 @@ TEST_F(ConvertLineTest, SignsCurrenciesAndUnitsAreRead) {
       {"±2", "ぷらすまいなすに'。"},
       {"+5℃", "ぷらすご'ど。"},
       {"100㎡", "ひゃ'_くへーほーめーとる。"},
+      {"50m²", "ごじゅ'ーへーほーめーとる。"},   // a superscript as the unit's sign
+      {"100cm²", "ひゃ'_くへーほーせんちめーとる。"},
+      {"25°C", "にじゅーご'ど。"},
       {"500gの肉", "ごひゃ'くぐらむの/にく'。"},
       {"2Lの水", "に'りっとるの/みず。"},
       {"3-5", "さ'ん、ご'。"},  // between numbers a dash, not a minus
@@ -93,12 +97,14 @@ TEST_F(ConvertLineTest, TimesFractionsDatesAndVersions) {
       {"3/14は", "さ'んがつ/じゅーよっかわ。"},  // a day past twelve: no denominator
       {"3/5（金）に", "さ'んがつ/い_つか/きんよ'ーびに。"},  // a day of the week follows
       {"1/10の", "じゅーぶんのい'ちの。"},
+      {"3/2倍", "にぶんのさ'んばい。"},  // times: a ratio, not a date
       {"10:00-18:00営業", "じゅ'ーじから/じゅーはちじえ'ーぎょー。"},  // a dash between times is said から
       {"9時-17時", "く'じから/じゅーし'ちじ。"},
       {"2025/4/1", "にせんにじゅーご'ねん/し'が_つ/ついたち'。"},
       {"バージョン1.2.0", "ば'ーじょん/いってんにてんぜ'ろ。"},
       {"03-1234-5678", "ぜろさん、いちにーさんよん、ごーろくななはち。"},  // digit by digit
       {"〒123-4567", "ゆーびん/いちにーさん、よんごーろくなな。"},          // a postal code too
+      {"港区2-15-8に", "みなと'く/にのじゅーごのはちに。"},  // an address: small numbers with ノ
       {"〒100-0001 東京都", "ゆーびん/いちぜろぜろ、ぜろぜろぜろい_ち/とーきょ'ーと。"},  // no compound after a code
       {"2025-04-01", "にせんにじゅーご'ねん/し'が_つ/ついたち'。"},
       // Numbers too long to hold as a value are compared as what they are.
@@ -164,6 +170,8 @@ TEST_F(ConvertLineTest, MarksInsideAddressesAreSaid) {
                                       "すら'っしゅに。"},
       {"a@example.jpへ", "えいあっとえぐざ'んぷる/ど'っと/じぇーぴ'ーえ。"},
       {"TCP/IP", "てぃーしーぴ'ー/すら'っしゅ/あいぴ'ー。"},
+      {"example.com/?id=3", "えぐざ'んぷる/ど'っと/こ'む/すら'っ_しゅ/く'え_すちょん/あいでぃ'ーいこーる/さ'ん。"},
+      {"本当?うそ", "ほんとー？う'そ。"},  // a question, outside an address
       {"終わり. 次", "おわり。つぎ'。"},  // a point before a space ends the sentence
       {"1.5倍", "いってんご'ばい。"},    // between digits a number's point
       {"Ver.2.0", "ば'ーじょん/にてんぜ'ろ。"},  // an abbreviation before a number
