@@ -41,7 +41,14 @@ namespace {
 
 constexpr std::size_t kLeadingSilenceFrames = 5;  // as the engine cuts it
 constexpr double kTrackHopMs = 10.0;
-constexpr double kTrackWindowMs = 30.0;
+// A window holds some periods of the voice: 30 ms for the male voices; 20 ms
+// for the female ones, whose short quiet morae after loud ones (ん after a
+// nucleus) a longer window reads with the loud vowel's pitch.
+constexpr double kMaleWindowMs = 30.0;
+constexpr double kFemaleWindowMs = 20.0;
+constexpr double kFemaleFrom = 400.0;  // Hz, the highest pitch asked for
+
+double WindowMs(double highest) { return highest >= kFemaleFrom ? kFemaleWindowMs : kMaleWindowMs; }
 constexpr std::size_t kFewestVoicedFrames = 2;
 
 // The rule (bench/accent_falls.sh says it in words).
@@ -75,6 +82,7 @@ struct Timing {
   std::vector<double> modelPitch;
   std::vector<double> renderedPitch;
   double frameMs = 5.0;
+  double windowMs = kMaleWindowMs;  // the tracker's window (WindowMs)
 };
 
 std::vector<double> PitchOfFrames(const HTS_Engine& engine) {
@@ -130,7 +138,7 @@ Timing TimingOf(HTS_Engine& engine, const engine::FullContextLabels& labels) {
 }
 
 
-// The pitch every 10 ms of the 16 kHz image, from 30 ms windows. Which
+// The pitch every 10 ms of the 16 kHz image, from windows of WindowMs. Which
 // period a window has is not always plain from its sound: the tests' tracker,
 // which takes the shortest lag that correlates nearly as well as the best
 // one, misreads the female voices. A vowel whose third harmonic dominates
@@ -153,8 +161,8 @@ Timing TimingOf(HTS_Engine& engine, const engine::FullContextLabels& labels) {
 // and its two neighbours.
 constexpr int kRate = 16000;
 constexpr std::size_t kHop = kRate / 100;
-constexpr std::size_t kWindow = 3 * kRate / 100;
 constexpr int kLongestLag = kRate / 60;
+constexpr std::size_t kLongestWindow = static_cast<std::size_t>(kMaleWindowMs * kRate / 1000);
 // Of the loudest window: the angry style's ん is some 28 dB below its loud
 // syllables, and still voiced.
 constexpr double kQuiet = 0.02;
@@ -162,9 +170,9 @@ constexpr double kLeastCorrelation = 0.5;
 constexpr double kCandidate = 0.8;  // of the best correlation
 constexpr double kAstray = 1.0;     // half-tones
 
-double Correlation(const std::vector<std::int16_t>& padded, std::size_t start, int lag) {
+double Correlation(const std::vector<std::int16_t>& padded, std::size_t start, std::size_t window, int lag) {
   double product = 0, energyA = 0, energyB = 0;
-  for (std::size_t i = start; i < start + kWindow; ++i) {
+  for (std::size_t i = start; i < start + window; ++i) {
     const double a = padded[i], b = padded[i + lag];
     product += a * b;
     energyA += a * a;
@@ -173,18 +181,19 @@ double Correlation(const std::vector<std::int16_t>& padded, std::size_t start, i
   return product / std::sqrt(energyA * energyB + 1.0);
 }
 
-double Loudness(const std::vector<std::int16_t>& padded, std::size_t start) {
+double Loudness(const std::vector<std::int16_t>& padded, std::size_t start, std::size_t window) {
   double energy = 0;
-  for (std::size_t i = start; i < start + kWindow; ++i) energy += static_cast<double>(padded[i]) * padded[i];
-  return std::sqrt(energy / kWindow);
+  for (std::size_t i = start; i < start + window; ++i) energy += static_cast<double>(padded[i]) * padded[i];
+  return std::sqrt(energy / static_cast<double>(window));
 }
 
 // The candidate pitches (Hz) of one window, best-correlated first; none
 // where nothing repeats, or where the best lag lies at the edge of the range
 // (hiss, not a voice).
-std::vector<double> WindowCandidates(const std::vector<std::int16_t>& padded, std::size_t start, int shortest) {
+std::vector<double> WindowCandidates(const std::vector<std::int16_t>& padded, std::size_t start, std::size_t window,
+                                     int shortest) {
   std::vector<double> correlation(kLongestLag + 2, 0.0);
-  for (int lag = shortest - 1; lag <= kLongestLag + 1; ++lag) correlation[lag] = Correlation(padded, start, lag);
+  for (int lag = shortest - 1; lag <= kLongestLag + 1; ++lag) correlation[lag] = Correlation(padded, start, window, lag);
   int best = shortest;
   for (int lag = shortest; lag <= kLongestLag; ++lag) {
     if (correlation[lag] > correlation[best]) best = lag;
@@ -206,16 +215,17 @@ std::vector<double> WindowCandidates(const std::vector<std::int16_t>& padded, st
 
 std::vector<std::vector<double>> Candidates(const std::vector<std::int16_t>& samples, double highest) {
   std::vector<std::int16_t> padded = samples;
-  padded.resize(samples.size() + kWindow + kLongestLag + 2, 0);
+  padded.resize(samples.size() + kLongestWindow + kLongestLag + 2, 0);
+  const std::size_t window = static_cast<std::size_t>(WindowMs(highest) * kRate / 1000);
   std::vector<double> loudness;
-  for (std::size_t start = 0; start + kWindow + kLongestLag + 2 < padded.size(); start += kHop) {
-    loudness.push_back(Loudness(padded, start));
+  for (std::size_t start = 0; start + kLongestWindow + kLongestLag + 2 < padded.size(); start += kHop) {
+    loudness.push_back(Loudness(padded, start, window));
   }
   const double loudest = loudness.empty() ? 0.0 : *std::max_element(loudness.begin(), loudness.end());
   const int shortest = std::max(2, static_cast<int>(kRate / highest));
   std::vector<std::vector<double>> candidates(loudness.size());
   for (std::size_t frame = 0; frame < loudness.size(); ++frame) {
-    if (loudness[frame] >= loudest * kQuiet) candidates[frame] = WindowCandidates(padded, frame * kHop, shortest);
+    if (loudness[frame] >= loudest * kQuiet) candidates[frame] = WindowCandidates(padded, frame * kHop, window, shortest);
   }
   return candidates;
 }
@@ -226,7 +236,7 @@ std::optional<double> RenderedUnder(const Timing& timing, std::size_t frame) {
   std::vector<double> voiced;
   const double from = static_cast<double>(frame) * kTrackHopMs;
   for (std::size_t at = static_cast<std::size_t>(from / timing.frameMs);
-       at < timing.renderedPitch.size() && static_cast<double>(at) * timing.frameMs < from + kTrackWindowMs; ++at) {
+       at < timing.renderedPitch.size() && static_cast<double>(at) * timing.frameMs < from + timing.windowMs; ++at) {
     if (timing.renderedPitch[at] != 0.0) voiced.push_back(timing.renderedPitch[at]);
   }
   if (voiced.empty()) return std::nullopt;
@@ -282,7 +292,7 @@ std::vector<double> RenderedTrack(const Timing& timing, std::size_t frames) {
   std::vector<double> track(frames, 0.0);
   for (std::size_t frame = 0; frame < frames; ++frame) {
     const std::size_t at =
-        static_cast<std::size_t>((static_cast<double>(frame) * kTrackHopMs + kTrackWindowMs / 2) / timing.frameMs);
+        static_cast<std::size_t>((static_cast<double>(frame) * kTrackHopMs + timing.windowMs / 2) / timing.frameMs);
     if (at < timing.renderedPitch.size() && timing.renderedPitch[at] != 0.0) {
       track[frame] = 100.0 * std::exp2(timing.renderedPitch[at] / 12.0);
     }
@@ -300,20 +310,21 @@ std::optional<double> MedianOf(std::vector<double> voiced) {
   return HalfTones(voiced[voiced.size() / 2]);
 }
 
-std::vector<double> VoicedBetween(const std::vector<double>& track, double fromMs, double toMs) {
+std::vector<double> VoicedBetween(const std::vector<double>& track, double windowMs, double fromMs, double toMs) {
   std::vector<double> voiced;
   for (std::size_t frame = 0; frame < track.size(); ++frame) {
-    const double centre = static_cast<double>(frame) * kTrackHopMs + kTrackWindowMs / 2;
+    const double centre = static_cast<double>(frame) * kTrackHopMs + windowMs / 2;
     if (centre >= fromMs && centre < toMs && track[frame] > 0) voiced.push_back(track[frame]);
   }
   return voiced;
 }
 
-std::vector<std::optional<double>> MoraPitches(const std::vector<double>& track, const std::vector<Span>& spans) {
+std::vector<std::optional<double>> MoraPitches(const std::vector<double>& track, const Timing& timing) {
   std::vector<std::optional<double>> pitches;
-  for (const Span& span : spans) {
-    std::optional<double> pitch = MedianOf(VoicedBetween(track, (span.fromMs + span.toMs) / 2, span.toMs));
-    if (!pitch) pitch = MedianOf(VoicedBetween(track, span.fromMs, span.toMs));
+  for (const Span& span : timing.morae) {
+    std::optional<double> pitch =
+        MedianOf(VoicedBetween(track, timing.windowMs, (span.fromMs + span.toMs) / 2, span.toMs));
+    if (!pitch) pitch = MedianOf(VoicedBetween(track, timing.windowMs, span.fromMs, span.toMs));
     pitches.push_back(pitch);
   }
   return pitches;
@@ -398,7 +409,8 @@ int main(int argc, char** argv) {
     const std::string text = testsupport::Cp932(line);
     const engine::KanaReading reading = engine::ReadKana(text.c_str());
     const engine::FullContextLabels labels = engine::MakeFullContextLabels(reading.morae);
-    const Timing timing = TimingOf(voice, labels);
+    Timing timing = TimingOf(voice, labels);
+    timing.windowMs = WindowMs(highest);
     const std::vector<Span>& spans = timing.morae;
     std::optional<std::size_t> nucleus;
     for (std::size_t mora = 0; mora < reading.morae.size(); ++mora) {
@@ -418,14 +430,14 @@ int main(int argc, char** argv) {
                                           : tracked.pitch;
     trackedFrames += tracked.frames;
     astrayFrames += tracked.astray;
-    const std::vector<std::optional<double>> pitches = MoraPitches(track, spans);
+    const std::vector<std::optional<double>> pitches = MoraPitches(track, timing);
     const Verdict verdict = Judge(pitches, nucleus);
     if (std::getenv("ACCENT_FALLS_TRACE") != nullptr) {
       std::cout << "morae (ms):";
       for (const Span& span : spans) std::cout << " [" << span.fromMs << "," << span.toMs << ")";
       std::cout << "\nms: voice's own pitch / the engine's / tracked\n";
       const auto at = [&](const std::vector<double>& pitch, std::size_t frame) {
-        const std::size_t model = static_cast<std::size_t>((frame * kTrackHopMs + kTrackWindowMs / 2) / timing.frameMs);
+        const std::size_t model = static_cast<std::size_t>((frame * kTrackHopMs + timing.windowMs / 2) / timing.frameMs);
         return model < pitch.size() && pitch[model] != 0 ? Fixed(pitch[model]) : "-";
       };
       for (std::size_t f = 0; f < track.size(); ++f) {

@@ -13,9 +13,10 @@
 # The rule, per phrase:
 # - Each mora is timed by the voice file's own state durations, as the engine
 #   uses them at speed 100 (its opening silence cut to 25 ms), and tracked
-#   every 10 ms (30 ms windows, autocorrelation, up to 260 Hz for the male
-#   voices and 700 Hz for the female ones; windows more than 34 dB below the
-#   loudest are quiet). A window's candidate periods are the lags at peaks of
+#   every 10 ms (autocorrelation; 30 ms windows up to 260 Hz for the male
+#   voices, 20 ms ones up to 700 Hz for the female ones, whose short quiet ん
+#   after a loud nucleus a longer window reads at the nucleus's pitch;
+#   windows more than 34 dB below the loudest are quiet). A window's candidate periods are the lags at peaks of
 #   its correlation nearly as good as the best one; of them the one nearest
 #   the pitch the engine vocoded there is taken (shaped by the engine's own
 #   code; the folder's shift of m1 and m2 measured), where one is within a
