@@ -441,7 +441,7 @@ int main(int argc, char** argv) {
         return model < pitch.size() && pitch[model] != 0 ? Fixed(pitch[model]) : "-";
       };
       for (std::size_t f = 0; f < track.size(); ++f) {
-        std::cout << f * 10 + 15 << ": " << at(timing.modelPitch, f) << " / " << at(timing.renderedPitch, f) << " / "
+        std::cout << static_cast<double>(f) * kTrackHopMs + timing.windowMs / 2 << ": " << at(timing.modelPitch, f) << " / " << at(timing.renderedPitch, f) << " / "
                   << (track[f] > 0 ? Fixed(HalfTones(track[f])) : "-") << "\n";
       }
     }
