@@ -1,7 +1,9 @@
 // The operating-system services yomiage needs, in the program's own terms.
-// Every text that crosses this header is CP932 bytes; the implementations do
-// whatever converting the platform needs at the edge. Nothing outside
-// src/platform/ includes an operating-system header.
+// Every text that crosses this header is CP932 bytes, but for the paths of
+// files the user names (ProgramArgument::path: the bytes the user gave on
+// Linux, UTF-8 made from the UTF-16 command line on Windows); the
+// implementations do whatever converting the platform needs at the edge.
+// Nothing outside src/platform/ includes an operating-system header.
 #pragma once
 
 #include <cstddef>
@@ -30,6 +32,7 @@ void PrepareProcess();
 struct ProgramArgument {
   std::string text;  // CP932: what the program reads, prints and speaks
   std::string path;  // the bytes a file is opened by, as the user gave them
+                     // (UTF-8 on Windows, where the command line is UTF-16)
 };
 
 // The command-line arguments after the program's name. The text of one that
