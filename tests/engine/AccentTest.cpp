@@ -31,21 +31,23 @@ struct Word {
   const char* accented;  // nucleus on a mora before the last
 };
 
+void ExpectLowAfterTheNucleus(const Word& word) {
+  const PitchEnds flat = EndsOf(word.flat);
+  const PitchEnds accented = EndsOf(word.accented);
+  // Low after the nucleus where the flat word stays up...
+  EXPECT_LE(accented.end, flat.end - kFall) << word.accented << ": " << accented.end << " against flat "
+                                            << flat.end;
+  // ...and lower than its nucleus.
+  EXPECT_LE(accented.end, accented.peak - kFall) << word.accented << ": " << accented.peak << " to "
+                                                 << accented.end;
+}
+
 TEST(HtsAccent, PitchFallsRightAfterTheNucleus) {
   const Word words[] = {
       {"まめ", "ま'め"},   {"みどり", "み'どり"}, {"みどり", "みど'り"}, {"あめ", "あ'め"},
       {"はしを", "は'しを"}, {"いのちが", "いの'ちが"}, {"ともだち", "とも'だち"},
   };
-  for (const Word& word : words) {
-    const PitchEnds flat = EndsOf(word.flat);
-    const PitchEnds accented = EndsOf(word.accented);
-    // Low after the nucleus where the flat word stays up...
-    EXPECT_LE(accented.end, flat.end - kFall) << word.accented << ": " << accented.end << " against flat "
-                                              << flat.end;
-    // ...and lower than its nucleus.
-    EXPECT_LE(accented.end, accented.peak - kFall) << word.accented << ": " << accented.peak << " to "
-                                                   << accented.end;
-  }
+  for (const Word& word : words) ExpectLowAfterTheNucleus(word);
 }
 
 // Words with the nucleus on their last mora, said with a particle: the male
@@ -54,14 +56,7 @@ TEST(HtsAccent, PitchFallsRightAfterTheNucleus) {
 TEST(HtsAccent, ParticleAfterAFinalNucleusIsLow) {
   const Word words[] = {{"はしが", "はし'が"}, {"あめが", "あめ'が"}, {"いぬが", "いぬ'が"},
                         {"やまに", "やま'に"}, {"かわを", "かわ'を"}, {"おなかが", "おな'かが"}};
-  for (const Word& word : words) {
-    const PitchEnds flat = EndsOf(word.flat);
-    const PitchEnds accented = EndsOf(word.accented);
-    EXPECT_LE(accented.end, flat.end - kFall) << word.accented << ": " << accented.end << " against flat "
-                                                << flat.end;
-    EXPECT_LE(accented.end, accented.peak - kFall) << word.accented << ": " << accented.peak << " to "
-                                                    << accented.end;
-  }
+  for (const Word& word : words) ExpectLowAfterTheNucleus(word);
 }
 
 TEST(HtsAccent, FlatWordRisesAndDoesNotFall) {

@@ -214,16 +214,30 @@ double BandEnergy(const std::vector<double>& samples, double low, double high) {
   return energy;
 }
 
-TEST(Excitation, VoicedFramesWithALowPassAreNoiseAboveItsCutOff) {
-  // 200 Hz at 16 kHz, the voice's low-pass cutting off at 5 kHz.
-  const std::vector<double> periods(80, 80.0);
-  const std::vector<double> voice = VoiceLikeLowPass(5000.0);
-  const std::vector<double> taps = LowPassAtRate(voice.data(), voice.size(), 48000.0, 16000.0);
+// Eighty frames of 200 Hz at 16 kHz, each with the voice's low-pass filter
+// (cutting off at 5 kHz) brought to that rate.
+struct VoicedFrames {
+  std::vector<double> periods = std::vector<double>(80, 80.0);
+  std::vector<std::size_t> starts;
+  std::vector<double> taps;
   std::vector<double> lowPasses;
-  for (std::size_t frame = 0; frame < periods.size(); ++frame) lowPasses.insert(lowPasses.end(), taps.begin(), taps.end());
-  const std::vector<std::size_t> starts = FrameStarts(periods.size(), 80.0);
-  const std::vector<double> mixed = MakeExcitation(periods, starts, lowPasses, taps.size());
-  const std::vector<double> pulses = MakeExcitation(periods, starts);
+};
+
+VoicedFrames VoicedFramesWithALowPass() {
+  VoicedFrames frames;
+  const std::vector<double> voice = VoiceLikeLowPass(5000.0);
+  frames.taps = LowPassAtRate(voice.data(), voice.size(), 48000.0, 16000.0);
+  for (std::size_t frame = 0; frame < frames.periods.size(); ++frame) {
+    frames.lowPasses.insert(frames.lowPasses.end(), frames.taps.begin(), frames.taps.end());
+  }
+  frames.starts = FrameStarts(frames.periods.size(), 80.0);
+  return frames;
+}
+
+TEST(Excitation, VoicedFramesWithALowPassAreNoiseAboveItsCutOff) {
+  const VoicedFrames frames = VoicedFramesWithALowPass();
+  const std::vector<double> mixed = MakeExcitation(frames.periods, frames.starts, frames.lowPasses, frames.taps.size());
+  const std::vector<double> pulses = MakeExcitation(frames.periods, frames.starts);
   // Fifty whole periods from well inside.
   const std::vector<double> mixedMiddle(mixed.begin() + 1200, mixed.begin() + 5200);
   const std::vector<double> pulsesMiddle(pulses.begin() + 1200, pulses.begin() + 5200);
@@ -236,18 +250,13 @@ TEST(Excitation, VoicedFramesWithALowPassAreNoiseAboveItsCutOff) {
   // Unit power but for the edge of the filter, where pulses and noise both
   // pass at some half their amplitude: about 0.85 for this one.
   EXPECT_NEAR(squares / static_cast<double>(mixedMiddle.size()), 0.85, 0.05);
-  EXPECT_EQ(mixed, MakeExcitation(periods, starts, lowPasses, taps.size()));
+  EXPECT_EQ(mixed, MakeExcitation(frames.periods, frames.starts, frames.lowPasses, frames.taps.size()));
 }
 
 TEST(Excitation, AnotherNoiseVariantChangesTheNoiseOfVoicedFramesAndNotTheirPulses) {
-  const std::vector<double> periods(80, 80.0);
-  const std::vector<double> voice = VoiceLikeLowPass(5000.0);
-  const std::vector<double> taps = LowPassAtRate(voice.data(), voice.size(), 48000.0, 16000.0);
-  std::vector<double> lowPasses;
-  for (std::size_t frame = 0; frame < periods.size(); ++frame) lowPasses.insert(lowPasses.end(), taps.begin(), taps.end());
-  const std::vector<std::size_t> starts = FrameStarts(periods.size(), 80.0);
-  const std::vector<double> usual = MakeExcitation(periods, starts, lowPasses, taps.size());
-  const std::vector<double> other = MakeExcitation(periods, starts, lowPasses, taps.size(), 7);
+  const VoicedFrames frames = VoicedFramesWithALowPass();
+  const std::vector<double> usual = MakeExcitation(frames.periods, frames.starts, frames.lowPasses, frames.taps.size());
+  const std::vector<double> other = MakeExcitation(frames.periods, frames.starts, frames.lowPasses, frames.taps.size(), 7);
   // Fifty whole periods from well inside: the change is noise above the
   // cut-off, as loud as the noise it replaces, and nothing below.
   std::vector<double> change, usualMiddle;
