@@ -256,21 +256,13 @@ void SetVoicing(HTS_SStreamSet& states, const FullContextLabels& labels) {
 
 void RaiseQuestionEnds(HTS_Engine* engine, const FullContextLabels& labels) {
   if (labels.questionEnds.empty()) return;
-  const std::vector<std::size_t> starts = LabelStarts(engine->sss);
+  const LogF0Frames frames = FramesOf(engine);
   HTS_PStream& logF0 = engine->pss.pstream[kLogF0Stream];
-  const std::size_t frameCount = engine->pss.total_frame;
-
-  // Only voiced frames carry a log F0, one after another.
-  std::vector<std::size_t> voicedBefore(frameCount + 1, 0);
-  for (std::size_t frame = 0; frame < frameCount; ++frame) {
-    const bool voiced = logF0.msd_flag == nullptr || logF0.msd_flag[frame];
-    voicedBefore[frame + 1] = voicedBefore[frame] + (voiced ? 1 : 0);
-  }
   const double riseTop = kQuestionRiseHalfTones * std::log(2.0) / 12.0;
   for (const LabelSpan& span : labels.questionEnds) {
-    const std::size_t first = voicedBefore[std::min(starts[span.first], frameCount)];
-    const std::size_t last =
-        std::min(voicedBefore[std::min(starts[span.first + span.count], frameCount)], logF0.length);
+    const FrameSpan mora = FramesOfMora(frames, span);
+    const std::size_t first = frames.voicedBefore[mora.first];
+    const std::size_t last = std::min(frames.voicedBefore[mora.end], logF0.length);
     if (first >= last) continue;
     double meanPitch = 0.0;
     for (std::size_t at = first; at < last; ++at) meanPitch += logF0.par[at][0];
